@@ -1,0 +1,37 @@
+// Building a path in a fixed buffer: joins with exactly one '/', drops
+// trailing slashes (a lone "/" stays), and never writes past the buffer.
+#ifndef SHELL_BOUNDED_PATH_H
+#define SHELL_BOUNDED_PATH_H
+
+#include <cstddef>
+#include <string_view>
+
+namespace shell {
+
+class BoundedPath {
+public:
+  BoundedPath(char *buffer, std::size_t capacity);
+
+  // Starts the path anew with base, trailing slashes dropped.
+  void assign(std::string_view base);
+  // Adds a component behind one '/'; its own leading and trailing slashes are
+  // dropped, and an empty component adds nothing.
+  void append(std::string_view component);
+
+  // False once the path, with its terminating zero, did not fit. The buffer
+  // then holds the empty string.
+  bool fits() const { return fits_; }
+  std::string_view view() const { return {buffer_, length_}; }
+
+private:
+  void put(std::string_view bytes);
+
+  char *buffer_;
+  std::size_t capacity_;
+  std::size_t length_ = 0;
+  bool fits_ = true;
+};
+
+} // namespace shell
+
+#endif

@@ -1,0 +1,65 @@
+// A shell for freedesktop systems: the special folders found the XDG way,
+// from the base-directory variables and the user's user-dirs.dirs.
+#ifndef SHELL_XDG_SHELL_H
+#define SHELL_XDG_SHELL_H
+
+#include <cstdint>
+
+#include "shell.h"
+
+namespace shell {
+
+// Where the shell reads the user's setting from: the process environment in
+// the program, a fixture in tests.
+class Environment {
+public:
+  // The variable's value, or null when it is unset.
+  virtual const char *variable(const char *name) const = 0;
+  // The home directory of the user's passwd entry, or null.
+  virtual const char *passwd_home() const = 0;
+
+protected:
+  ~Environment() = default;
+};
+
+enum class Location {
+  not_located,   // an unknown folder, or one that needs a home and has none
+  no_path,       // a virtual folder: located, but not in the file system
+  path,          // located, with a path
+  path_too_long, // located, but its path does not fit the path buffer
+};
+
+// Resolves folder ID folder_id & 0xFF; the higher bits, the CSIDL flags among
+// them, are ignored. On Location::path, path holds it; otherwise path holds
+// the empty string. path has room for path_buffer_size bytes. Creates
+// nothing and checks no existence.
+Location locate_xdg_folder(std::int32_t folder_id, const Environment &env,
+                           char *path);
+
+struct ItemIdList {
+  Location location;
+  char path[path_buffer_size];
+};
+
+// One folder at a time: the tool never holds two item lists at once, so the
+// shell keeps a single one and its allocator has nothing to free.
+class XdgShell final : public Shell, private Allocator {
+public:
+  constexpr explicit XdgShell(const Environment &env) : env_(env), item_{} {}
+
+  Status get_malloc(Allocator **allocator) override;
+  Status get_special_folder_location(Window *owner, std::int32_t folder_id,
+                                     ItemIdList **list) override;
+  void get_path_from_id_list(const ItemIdList *list, char *path) override;
+
+private:
+  void free(ItemIdList *list) override;
+  void release() override;
+
+  const Environment &env_;
+  ItemIdList item_;
+};
+
+} // namespace shell
+
+#endif

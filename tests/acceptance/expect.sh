@@ -1,0 +1,97 @@
+#!/bin/sh
+# Runs a command and checks its exit status, the lines it writes on standard
+# output and that it writes nothing on standard error.
+#
+# usage: expect.sh [--crlf] [--stdout full|closed|gone] STATUS [EXPECTATION...] -- COMMAND [ARG...]
+#
+#   -l LINE   the next line is exactly LINE
+#   -e        the next line is empty
+#   -m ERE    the next line matches the extended regular expression ERE whole
+#   -f FILE   the next lines are the lines of FILE
+#
+# No expectation means no output at all. --crlf wants every line to end in a
+# carriage return and a line feed. --stdout runs the command with standard
+# output on /dev/full, closed, or on a pipe whose reader has already gone;
+# then only the status and standard error are checked.
+set -u
+
+crlf=no
+stdout=file
+while :; do
+  case $1 in
+  --crlf) crlf=yes; shift ;;
+  --stdout) stdout=$2; shift 2 ;;
+  *) break ;;
+  esac
+done
+want_status=$1
+shift
+
+work=$(mktemp -d) || exit 2
+trap 'rm -rf "$work"' EXIT
+: >"$work/expected"
+while [ $# -gt 0 ] && [ "$1" != -- ]; do
+  case $1 in
+  -e) echo l >>"$work/expected"; shift; continue ;;
+  -l) printf 'l%s\n' "$2" >>"$work/expected" ;;
+  -m) printf 'm%s\n' "$2" >>"$work/expected" ;;
+  -f) sed 's/^/l/' "$2" >>"$work/expected" ;;
+  *) echo "expect.sh: unknown expectation $1"; exit 2 ;;
+  esac
+  shift 2
+done
+[ $# -gt 0 ] || { echo "expect.sh: no -- before the command"; exit 2; }
+shift
+
+fail() {
+  echo "FAIL: $*"
+  echo "--- standard output:"
+  od -c "$work/out" | head -n 40
+  echo "--- standard error:"
+  head -c 2000 "$work/err"
+  exit 1
+}
+
+: >"$work/out"
+case $stdout in
+file) "$@" >"$work/out" 2>"$work/err"; status=$? ;;
+full) "$@" >/dev/full 2>"$work/err"; status=$? ;;
+closed) "$@" >&- 2>"$work/err"; status=$? ;;
+gone)
+  { sleep 0.2; "$@" 2>"$work/err"; echo $? >"$work/status"; } | true
+  status=$(cat "$work/status") ;;
+*) echo "expect.sh: unknown --stdout $stdout"; exit 2 ;;
+esac
+
+[ "$status" = "$want_status" ] || fail "exit status $status, wanted $want_status"
+[ ! -s "$work/err" ] || fail "standard error is not empty"
+[ "$stdout" = file ] || exit 0
+
+if [ -s "$work/out" ] && [ "$(tail -c 1 "$work/out" | od -An -c | tr -d ' ')" != '\n' ]; then
+  fail "the output does not end in a line feed"
+fi
+
+cr=$(printf '\r')
+n=0
+exec 3<"$work/expected" 4<"$work/out"
+while IFS= read -r want <&3; do
+  n=$((n + 1))
+  IFS= read -r got <&4 || fail "line $n is missing"
+  if [ "$crlf" = yes ]; then
+    case $got in
+    *"$cr") got=${got%"$cr"} ;;
+    *) fail "line $n does not end in CR LF" ;;
+    esac
+  fi
+  kind=${want%"${want#?}"}
+  want=${want#?}
+  case $kind in
+  l) [ "$got" = "$want" ] || fail "line $n is '$got', wanted '$want'" ;;
+  m) printf '%s\n' "$got" | grep -Eqx -e "$want" ||
+    fail "line $n is '$got', wanted a match of '$want'" ;;
+  esac
+done
+if IFS= read -r got <&4; then
+  fail "more output than expected, from line $((n + 1)): '$got'"
+fi
+exit 0

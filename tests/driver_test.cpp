@@ -1,0 +1,219 @@
+#include "driver.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "contact.h"
+#include "scripted_shell.h"
+
+namespace {
+
+using Calls = std::vector<std::string>;
+
+struct Outcome {
+  int status;
+  std::string output;
+};
+
+// Runs the tool on a fully buffered temporary file and reads back what
+// reached the file itself, so that output still held in the stream's buffer
+// would be missing.
+Outcome run(std::vector<const char *> args, ScriptedShell &shell) {
+  args.insert(args.begin(), "SHGetSpecialFolderLocation");
+  std::FILE *out = std::tmpfile();
+  EXPECT_NE(out, nullptr);
+  std::setvbuf(out, nullptr, _IOFBF, 1 << 16);
+  Outcome result{
+      run_tool(static_cast<int>(args.size()), args.data(), shell, out), ""};
+  const int fd = fileno(out);
+  lseek(fd, 0, SEEK_SET);
+  char chunk[4096];
+  for (long n; (n = read(fd, chunk, sizeof chunk)) > 0;)
+    result.output.append(chunk, static_cast<std::size_t>(n));
+  std::fclose(out);
+  return result;
+}
+
+const Calls located = {
+    "SHGetMalloc",
+    "SHGetSpecialFolderLocation(null, 26)",
+    "SHGetPathFromIDListA(the list, empty)",
+    "Free(the list)",
+    "Release",
+};
+
+TEST(Driver, UsageWithoutArgument) {
+  ScriptedShell shell;
+  const Outcome r = run({}, shell);
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.output, "format: SHGetSpecialFolderLocation FOLDER_ID\n"
+                      "FOLDER_ID's:\n"
+                      "CSIDL_APPDATA - 26\n"
+                      "CSIDL_BITBUCKET - 10\n"
+                      "CSIDL_COMMON_DESKTOPDIRECTORY - 25\n"
+                      "CSIDL_COMMON_PROGRAMS - 23\n"
+                      "CSIDL_COMMON_STARTMENU - 22\n"
+                      "CSIDL_COMMON_STARTUP - 24\n"
+                      "CSIDL_CONTROLS - 3\n"
+                      "CSIDL_DESKTOP - 0\n"
+                      "CSIDL_DESKTOPDIRECTORY - 16\n"
+                      "CSIDL_DRIVES - 17\n"
+                      "CSIDL_FONTS - 20\n"
+                      "CSIDL_NETHOOD - 19\n"
+                      "CSIDL_NETWORK - 18\n"
+                      "CSIDL_PERSONAL - 5\n"
+                      "CSIDL_PRINTERS - 4\n"
+                      "CSIDL_PRINTHOOD - 27\n"
+                      "CSIDL_PROGRAMS - 2\n"
+                      "CSIDL_RECENT - 8\n"
+                      "CSIDL_SENDTO - 9\n"
+                      "CSIDL_STARTMENU - 11\n"
+                      "CSIDL_STARTUP - 7\n"
+                      "CSIDL_TEMPLATES - 21\n"
+                      "\n"
+                      "send bugs to <" TOOL_CONTACT ">\n");
+  EXPECT_EQ(shell.calls, Calls{}) << "usage takes nothing from the shell";
+}
+
+TEST(Driver, RefusedArgumentsTakeNothing) {
+  for (const char *argument :
+       {"", "abc", "0x", "-", "-1", "-2147483648", " ", "- 5",
+        "\xA0"
+        "5"}) {
+    SCOPED_TRACE(::testing::PrintToString(argument));
+    ScriptedShell shell;
+    const Outcome r = run({argument}, shell);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.output, "Invalid ID given\n");
+    EXPECT_EQ(shell.calls, Calls{});
+  }
+}
+
+TEST(Driver, FailureTable) {
+  struct Row {
+    const char *why;
+    bool malloc_fails;
+    bool location_fails;
+    const char *path;
+    const char *argument;
+    int status;
+    const char *output;
+    Calls calls;
+  };
+  const Row rows[] = {
+      {"the allocator cannot be had",
+       true,
+       false,
+       "/p",
+       "26",
+       1,
+       "",
+       {"SHGetMalloc"}},
+      {"the shell cannot locate the folder",
+       false,
+       true,
+       "/p",
+       "26",
+       0,
+       "",
+       {"SHGetMalloc", "SHGetSpecialFolderLocation(null, 26)", "Release"}},
+      {"located, with no file-system path",
+       false,
+       false,
+       nullptr,
+       "10",
+       0,
+       "CSIDL_BITBUCKET\n\n",
+       {"SHGetMalloc", "SHGetSpecialFolderLocation(null, 10)",
+        "SHGetPathFromIDListA(the list, empty)", "Free(the list)", "Release"}},
+      {"located, with a path", false, false, "/home/u/.config", "26", 0,
+       "CSIDL_APPDATA\n/home/u/.config\n", located},
+      {"located, and not in the table",
+       false,
+       false,
+       "/home/u/Music",
+       "13",
+       0,
+       "\n/home/u/Music\n",
+       {"SHGetMalloc", "SHGetSpecialFolderLocation(null, 13)",
+        "SHGetPathFromIDListA(the list, empty)", "Free(the list)", "Release"}},
+  };
+  for (const Row &row : rows) {
+    SCOPED_TRACE(row.why);
+    ScriptedShell shell;
+    shell.malloc_fails = row.malloc_fails;
+    shell.location_fails = row.location_fails;
+    shell.path = row.path;
+    const Outcome r = run({row.argument}, shell);
+    EXPECT_EQ(r.status, row.status);
+    EXPECT_EQ(r.output, row.output);
+    EXPECT_EQ(shell.calls, row.calls);
+  }
+}
+
+TEST(Driver, HandsTheShellTheIdAsParsed) {
+  struct Row {
+    const char *argument;
+    const char *location_call;
+    const char *name_line;
+  };
+  const Row rows[] = {
+      {"0x1A", "SHGetSpecialFolderLocation(null, 26)", "CSIDL_APPDATA"},
+      {"032", "SHGetSpecialFolderLocation(null, 26)", "CSIDL_APPDATA"},
+      {"26abc", "SHGetSpecialFolderLocation(null, 26)", "CSIDL_APPDATA"},
+      {"-0", "SHGetSpecialFolderLocation(null, 0)", "CSIDL_DESKTOP"},
+      // A CSIDL flag goes to the shell as it is, and the table lacks it.
+      {"0x801A", "SHGetSpecialFolderLocation(null, 32794)", ""},
+      {"99999999999", "SHGetSpecialFolderLocation(null, 2147483647)", ""},
+  };
+  for (const Row &row : rows) {
+    SCOPED_TRACE(row.argument);
+    ScriptedShell shell;
+    shell.path = "/p";
+    const Outcome r = run({row.argument}, shell);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.output, std::string(row.name_line) + "\n/p\n");
+    ASSERT_EQ(shell.calls.size(), 5u);
+    EXPECT_EQ(shell.calls[1], row.location_call);
+  }
+}
+
+TEST(Driver, ClampedIdThatTheShellCannotLocate) {
+  ScriptedShell shell;
+  shell.location_fails = true;
+  const Outcome r = run({"99999999999"}, shell);
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.output, "");
+}
+
+TEST(Driver, PathIsWrittenAsData) {
+  ScriptedShell shell;
+  shell.path = "C:\\100%\\%s%n%d%%";
+  const Outcome r = run({"26"}, shell);
+  EXPECT_EQ(r.output, "CSIDL_APPDATA\nC:\\100%\\%s%n%d%%\n");
+}
+
+TEST(Driver, PathThatFillsTheBuffer) {
+  const std::string longest(shell::path_buffer_size - 1, 'p');
+  ScriptedShell shell;
+  shell.path = longest.c_str();
+  const Outcome r = run({"26"}, shell);
+  EXPECT_EQ(r.output, "CSIDL_APPDATA\n" + longest + "\n");
+}
+
+TEST(Driver, OnlyTheFirstArgumentCounts) {
+  ScriptedShell alone, with_extra;
+  EXPECT_EQ(run({"26"}, alone).output, run({"26", "extra"}, with_extra).output);
+  EXPECT_EQ(with_extra.calls, located);
+
+  ScriptedShell refused;
+  const Outcome r = run({"abc", "26"}, refused);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.output, "Invalid ID given\n");
+}
+
+} // namespace

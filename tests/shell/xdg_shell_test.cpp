@@ -1,0 +1,316 @@
+#include "shell/xdg_shell.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <string>
+
+#include "fixture_environment.h"
+
+namespace shell {
+
+// Names a location in a failure message.
+std::ostream &operator<<(std::ostream &os, Location location) {
+  switch (location) {
+  case Location::not_located:
+    return os << "not located";
+  case Location::no_path:
+    return os << "no path";
+  case Location::path:
+    return os << "path";
+  case Location::path_too_long:
+    return os << "path too long";
+  }
+  return os;
+}
+
+} // namespace shell
+
+namespace {
+
+using shell::Location;
+
+struct Result {
+  Location location;
+  std::string path;
+};
+
+class XdgShellTest : public ::testing::Test {
+protected:
+  Result locate(std::int32_t id) {
+    std::string buffer(shell::path_buffer_size, 'x');
+    const Location location = shell::locate_xdg_folder(id, env_, &buffer[0]);
+    return {location, buffer.c_str()};
+  }
+
+  void expect_path(std::int32_t id, const std::string &path) {
+    const Result r = locate(id);
+    EXPECT_EQ(r.location, Location::path) << "folder " << id;
+    EXPECT_EQ(r.path, path) << "folder " << id;
+  }
+
+  void expect_no(Location location, std::int32_t id) {
+    const Result r = locate(id);
+    EXPECT_EQ(r.location, location) << "folder " << id;
+    EXPECT_EQ(r.path, "") << "folder " << id;
+  }
+
+  // A home with no user-dirs.dirs in it.
+  void SetUp() override {
+    home_ = home_folder_.path();
+    env_.variables["HOME"] = home_;
+  }
+
+  TemporaryFolder home_folder_;
+  std::string home_;
+  FixtureEnvironment env_;
+};
+
+struct FolderRow {
+  std::int32_t id;
+  const char *by_default; // below home, or a system path; null when virtual
+  const char *with_variables;
+};
+
+// Each folder without any XDG variable, and with each of them set.
+const FolderRow folder_rows[] = {
+    {0, "~/Desktop", "~/Desktop"},
+    {1, nullptr, nullptr},
+    {2, "~/.local/share/applications", "/data/applications"},
+    {3, nullptr, nullptr},
+    {4, nullptr, nullptr},
+    {5, "~/Documents", "~/Documents"},
+    {7, "~/.config/autostart", "/config/autostart"},
+    {8, nullptr, nullptr},
+    {10, nullptr, nullptr},
+    {11, "~/.local/share/applications", "/data/applications"},
+    {13, "~/Music", "~/Music"},
+    {14, "~/Videos", "~/Videos"},
+    {16, "~/Desktop", "~/Desktop"},
+    {17, nullptr, nullptr},
+    {18, nullptr, nullptr},
+    {20, "~/.local/share/fonts", "/data/fonts"},
+    {21, "~/Templates", "~/Templates"},
+    {22, "/usr/local/share/applications", "/sys-data/applications"},
+    {23, "/usr/local/share/applications", "/sys-data/applications"},
+    {24, "/etc/xdg/autostart", "/sys-config/autostart"},
+    {26, "~/.config", "/config"},
+    {28, "~/.local/share", "/data"},
+    {32, "~/.cache", "/cache"},
+    {35, "/usr/local/share", "/sys-data"},
+    {39, "~/Pictures", "~/Pictures"},
+    {40, "~", "~"},
+    {45, "/usr/local/share/templates", "/sys-data/templates"},
+    {46, "~/Public", "~/Public"},
+};
+
+std::string expand(const std::string &home, const char *path) {
+  return path[0] == '~' ? home + (path + 1) : path;
+}
+
+TEST_F(XdgShellTest, EveryFolderByDefault) {
+  for (const FolderRow &row : folder_rows) {
+    SCOPED_TRACE(row.id);
+    if (row.by_default == nullptr)
+      expect_no(Location::no_path, row.id);
+    else
+      expect_path(row.id, expand(home_, row.by_default));
+  }
+}
+
+TEST_F(XdgShellTest, EveryFolderFromTheVariables) {
+  env_.variables["XDG_CONFIG_HOME"] = "/config";
+  env_.variables["XDG_DATA_HOME"] = "/data/";
+  env_.variables["XDG_CACHE_HOME"] = "/cache";
+  env_.variables["XDG_DATA_DIRS"] = "/sys-data:/usr/share";
+  env_.variables["XDG_CONFIG_DIRS"] = "/sys-config//";
+  for (const FolderRow &row : folder_rows) {
+    SCOPED_TRACE(row.id);
+    if (row.with_variables == nullptr)
+      expect_no(Location::no_path, row.id);
+    else
+      expect_path(row.id, expand(home_, row.with_variables));
+  }
+}
+
+TEST_F(XdgShellTest, OtherFoldersAreNotLocated) {
+  for (std::int32_t id :
+       {6, 9, 12, 15, 19, 25, 27, 29, 47, 99, 255, 2147483647}) {
+    SCOPED_TRACE(id);
+    expect_no(Location::not_located, id);
+  }
+}
+
+TEST_F(XdgShellTest, OnlyTheLowByteCounts) {
+  expect_path(0x8005, home_ + "/Documents"); // CSIDL_FLAG_CREATE
+  expect_path(0x4000 | 26, home_ + "/.config");
+  expect_path(0x7FFFFF1C, home_ + "/.local/share");
+  expect_no(Location::no_path, 0x10A);
+  expect_no(Location::not_located, 0x106);
+}
+
+TEST_F(XdgShellTest, RelativeAndEmptyVariablesAreIgnored) {
+  env_.variables["XDG_CONFIG_HOME"] = "config";
+  env_.variables["XDG_DATA_HOME"] = "";
+  env_.variables["XDG_CACHE_HOME"] = "./cache";
+  env_.variables["XDG_DATA_DIRS"] = "share::./x:/opt/share/:/usr/share";
+  env_.variables["XDG_CONFIG_DIRS"] = ":";
+  expect_path(26, home_ + "/.config");
+  expect_path(28, home_ + "/.local/share");
+  expect_path(32, home_ + "/.cache");
+  expect_path(35, "/opt/share");
+  expect_path(24, "/etc/xdg/autostart");
+}
+
+TEST_F(XdgShellTest, ThousandsOfDataDirs) {
+  std::string dirs;
+  for (int i = 0; i < 5000; ++i)
+    dirs += "relative:";
+  env_.variables["XDG_DATA_DIRS"] = dirs + "/found:/later";
+  expect_path(35, "/found");
+}
+
+TEST_F(XdgShellTest, HomeForms) {
+  struct Row {
+    const char *home;
+    const char *passwd;
+    const char *documents; // null when not located
+    const char *why;
+  };
+  const Row rows[] = {
+      {"/", nullptr, "/Documents", "the root as home"},
+      {"/h///", nullptr, "/h/Documents", "trailing slashes dropped"},
+      {"relative", "/pw", "/pw/Documents", "a relative HOME: passwd's home"},
+      {"", "/pw", "/pw/Documents", "an empty HOME: passwd's home"},
+      {nullptr, "/pw", "/pw/Documents", "no HOME: passwd's home"},
+      {nullptr, "relative", nullptr, "a relative passwd home is none"},
+      {nullptr, nullptr, nullptr, "no home at all"},
+      {"/%s%n", nullptr, "/%s%n/Documents", "format characters are data"},
+  };
+  for (const Row &row : rows) {
+    SCOPED_TRACE(row.why);
+    env_.variables.erase("HOME");
+    if (row.home != nullptr)
+      env_.variables["HOME"] = row.home;
+    env_.passwd = row.passwd;
+    if (row.documents == nullptr)
+      expect_no(Location::not_located, 5);
+    else
+      expect_path(5, row.documents);
+  }
+}
+
+TEST_F(XdgShellTest, WithoutHome) {
+  env_.variables.erase("HOME");
+  for (std::int32_t id : {0, 2, 5, 7, 20, 26, 28, 32, 40, 46}) {
+    SCOPED_TRACE(id);
+    expect_no(Location::not_located, id);
+  }
+  expect_no(Location::no_path, 10);
+  expect_path(22, "/usr/local/share/applications");
+  expect_path(24, "/etc/xdg/autostart");
+
+  env_.variables["XDG_CONFIG_HOME"] = "/config";
+  expect_path(26, "/config");
+}
+
+TEST_F(XdgShellTest, UserDirsFileInConfigHome) {
+  home_folder_.write(".config/user-dirs.dirs",
+                     "# written by xdg-user-dirs-update\n"
+                     "XDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\n"
+                     "XDG_DOCUMENTS_DIR=\"/srv/papers\"\n"
+                     "XDG_MUSIC_DIR=\"$USER/music\"\n");
+  expect_path(0, home_ + "/Schreibtisch");
+  expect_path(16, home_ + "/Schreibtisch");
+  expect_path(5, "/srv/papers");
+  // An invalid line leaves the default.
+  expect_path(13, home_ + "/Music");
+  expect_path(39, home_ + "/Pictures");
+}
+
+TEST_F(XdgShellTest, UserDirsFileFollowsConfigHome) {
+  TemporaryFolder config;
+  config.write("user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"$HOME/Papers\"\n");
+  home_folder_.write(".config/user-dirs.dirs",
+                     "XDG_DOCUMENTS_DIR=\"/not/this/one\"\n");
+  env_.variables["XDG_CONFIG_HOME"] = config.path();
+  expect_path(5, home_ + "/Papers");
+}
+
+TEST_F(XdgShellTest, UserDirsFileWithoutHome) {
+  TemporaryFolder config;
+  config.write("user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"/srv/papers\"\n"
+                                 "XDG_MUSIC_DIR=\"$HOME/Music\"\n");
+  env_.variables.erase("HOME");
+  env_.variables["XDG_CONFIG_HOME"] = config.path();
+  expect_path(5, "/srv/papers");
+  expect_no(Location::not_located, 13);
+  // The default needs a home.
+  expect_no(Location::not_located, 14);
+}
+
+TEST_F(XdgShellTest, UserDirsFileThatIsNoRegularFile) {
+  ASSERT_EQ(mkdir((home_ + "/.config").c_str(), 0700), 0);
+  ASSERT_EQ(mkdir((home_ + "/.config/user-dirs.dirs").c_str(), 0700), 0);
+  expect_path(5, home_ + "/Documents");
+}
+
+TEST_F(XdgShellTest, PathLongerThanTheBuffer) {
+  const std::string longest =
+      "/" + std::string(shell::path_buffer_size - 2, 'h');
+  env_.variables["HOME"] = longest;
+  expect_path(40, longest);
+  expect_no(Location::path_too_long, 5);
+  expect_no(Location::path_too_long, 26);
+
+  env_.variables["HOME"] = longest + "h";
+  expect_no(Location::path_too_long, 40);
+  expect_no(Location::no_path, 10);
+
+  TemporaryFolder config;
+  config.write("user-dirs.dirs",
+               "XDG_DOCUMENTS_DIR=\"/" + std::string(5000, 'd') + "\"\n");
+  env_.variables["HOME"] = home_;
+  env_.variables["XDG_CONFIG_HOME"] = config.path();
+  expect_no(Location::path_too_long, 5);
+}
+
+TEST(XdgShell, OperationsThroughTheBoundary) {
+  TemporaryFolder home;
+  FixtureEnvironment env;
+  env.variables["HOME"] = home.path();
+  shell::XdgShell xdg(env);
+  shell::Shell &sh = xdg;
+
+  shell::Allocator *allocator = nullptr;
+  ASSERT_FALSE(shell::failed(sh.get_malloc(&allocator)));
+  ASSERT_NE(allocator, nullptr);
+
+  shell::ItemIdList *list = nullptr;
+  ASSERT_FALSE(
+      shell::failed(sh.get_special_folder_location(nullptr, 5, &list)));
+  char path[shell::path_buffer_size] = "";
+  sh.get_path_from_id_list(list, path);
+  EXPECT_EQ(std::string(path), home.path() + "/Documents");
+  allocator->free(list);
+
+  ASSERT_FALSE(
+      shell::failed(sh.get_special_folder_location(nullptr, 10, &list)));
+  path[0] = '\0';
+  sh.get_path_from_id_list(list, path);
+  EXPECT_STREQ(path, "") << "a virtual folder writes no path";
+  allocator->free(list);
+
+  EXPECT_TRUE(
+      shell::failed(sh.get_special_folder_location(nullptr, 99, &list)));
+
+  env.variables["HOME"] = "/" + std::string(shell::path_buffer_size, 'h');
+  ASSERT_FALSE(
+      shell::failed(sh.get_special_folder_location(nullptr, 40, &list)));
+  sh.get_path_from_id_list(list, path);
+  EXPECT_STREQ(path, "") << "a path that does not fit is not written";
+  allocator->free(list);
+  allocator->release();
+}
+
+} // namespace
