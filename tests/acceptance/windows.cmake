@@ -5,7 +5,7 @@ set(win_expect ${expect} --crlf)
 
 function(wine_acceptance name)
   add_test(NAME acceptance.${name} COMMAND ${win_expect} ${ARGN})
-  set_tests_properties(acceptance.${name} PROPERTIES FIXTURES_REQUIRED wine)
+  set_tests_properties(acceptance.${name} PROPERTIES FIXTURES_REQUIRED wine TIMEOUT 60)
 endfunction()
 
 set(roaming "[A-Z]:\\\\users\\\\[^\\\\]+\\\\AppData\\\\Roaming")

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <string>
 
@@ -273,6 +274,55 @@ TEST_F(XdgShellTest, PathLongerThanTheBuffer) {
   env_.variables["HOME"] = home_;
   env_.variables["XDG_CONFIG_HOME"] = config.path();
   expect_no(Location::path_too_long, 5);
+}
+
+// user-dirs.dirs files that no desktop writes: the defaults stand, or what
+// the file's first user_dirs_read_limit bytes say, and nothing blocks.
+TEST_F(XdgShellTest, HostileUserDirsFiles) {
+  const std::string file = home_ + "/.config/user-dirs.dirs";
+  const std::string valid = "XDG_DOCUMENTS_DIR=\"$HOME/Early\"\n";
+  const std::string late = "XDG_DOCUMENTS_DIR=\"$HOME/Late\"\n";
+  std::string binary(1 << 20, '\0');
+  std::uint32_t seed = 12345;
+  for (char &byte : binary) {
+    seed = seed * 1103515245u + 12345u;
+    byte = static_cast<char>(seed >> 24);
+  }
+  struct Row {
+    std::string text;
+    const char *documents;
+    const char *why;
+  };
+  const Row rows[] = {
+      {binary, "/Documents", "a megabyte of binary"},
+      {binary + "\n" + valid, "/Documents", "a valid line past the limit"},
+      {valid + binary, "/Early", "a valid line, then binary"},
+      {std::string("XDG_DOCUMENTS_DIR=\"$HOME/N\0UL\"\n", 31) + valid, "/Early",
+       "NUL bytes"},
+      {valid + std::string(8 << 20, 'x') + "\n" + late, "/Early",
+       "a line of eight megabytes, then a valid line"},
+      {std::string(8 << 20, '\n') + late, "/Documents",
+       "eight megabytes of empty lines, then a valid line"},
+  };
+  for (const Row &row : rows) {
+    SCOPED_TRACE(row.why);
+    home_folder_.write(".config/user-dirs.dirs", row.text);
+    expect_path(5, home_ + row.documents);
+  }
+
+  ASSERT_EQ(unlink(file.c_str()), 0);
+  ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+  expect_path(5, home_ + "/Documents"); // a FIFO with no writer
+}
+
+TEST_F(XdgShellTest, VariablesLongerThanTheBuffer) {
+  const std::string too_long = "/" + std::string(shell::path_buffer_size, 'c');
+  env_.variables["XDG_CONFIG_HOME"] = too_long;
+  expect_no(Location::path_too_long, 26);
+  // No user-dirs.dirs can be named there: the default stands.
+  expect_path(5, home_ + "/Documents");
+  env_.variables["XDG_DATA_DIRS"] = too_long + ":/usr/share";
+  expect_no(Location::path_too_long, 35);
 }
 
 TEST(XdgShell, OperationsThroughTheBoundary) {
