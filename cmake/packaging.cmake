@@ -1,0 +1,32 @@
+# Release packages: a .deb for Linux, a .zip for Windows, both of what the
+# install rules put in place and both with the version of project().
+set(CPACK_PACKAGE_NAME shgetspecialfolderlocation)
+set(CPACK_PACKAGE_VENDOR "The SHGetSpecialFolderLocation developers")
+set(CPACK_PACKAGE_CONTACT "SHGetSpecialFolderLocation developers <${TOOL_CONTACT}>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "tell where a special folder of the desktop lies")
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+  "SHGetSpecialFolderLocation prints where the desktop's special folders lie:"
+  "the documents folder, the desktop, application data, fonts, the start menu"
+  "and others, each known by its number in the Windows shell's numbering (its"
+  "CSIDL value). On Linux it finds them the freedesktop way, from the XDG"
+  "base-directory variables and user-dirs.dirs, for people at a prompt and"
+  "for scripts.")
+set(CPACK_STRIP_FILES ON)
+set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR}/packages)
+
+if(WIN32)
+  set(CPACK_GENERATOR ZIP)
+  set(CPACK_SYSTEM_NAME windows-x86)
+  set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
+else()
+  set(CPACK_GENERATOR DEB)
+  set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+  set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+  set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+  # The C library, at the version the program was linked against.
+  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+  set(CPACK_SET_DESTDIR OFF)
+  set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+endif()
+
+include(CPack)
