@@ -61,6 +61,30 @@ const Folder folders[] = {
     {46, Base::user_dir, "Public", "PUBLICSHARE"},
 };
 
+// The variable that sets a base, and the base without it: below home for
+// the user's own bases, an absolute path for the system's.
+struct BaseVariable {
+  Base base;
+  const char *name;
+  const char *fallback;
+};
+
+const BaseVariable base_variables[] = {
+    {Base::config_home, "XDG_CONFIG_HOME", ".config"},
+    {Base::data_home, "XDG_DATA_HOME", ".local/share"},
+    {Base::cache_home, "XDG_CACHE_HOME", ".cache"},
+    {Base::system_data, "XDG_DATA_DIRS", "/usr/local/share"},
+    {Base::system_config, "XDG_CONFIG_DIRS", "/etc/xdg"},
+};
+
+const BaseVariable &variable_of(Base base) {
+  for (const BaseVariable &variable : base_variables) {
+    if (variable.base == base)
+      return variable;
+  }
+  return base_variables[0]; // not reached: every base with a variable is listed
+}
+
 const Folder *find_folder(unsigned id) {
   for (const Folder &folder : folders) {
     if (folder.id == id)
@@ -88,9 +112,10 @@ public:
     return home_;
   }
 
-  // $variable when it is absolute, else home/below; false with no home.
-  bool user_base(const char *variable, const char *below, BoundedPath &path) {
-    const char *value = env_.variable(variable);
+  // The variable when it is absolute, else its fallback below home; false
+  // with no home.
+  bool user_base(const BaseVariable &variable, BoundedPath &path) {
+    const char *value = env_.variable(variable.name);
     if (is_absolute(value)) {
       path.assign(value);
       return true;
@@ -98,14 +123,14 @@ public:
     if (home() == nullptr)
       return false;
     path.assign(home());
-    path.append(below);
+    path.append(variable.fallback);
     return true;
   }
 
-  // The first absolute entry of the colon-separated $variable, else fallback.
-  void system_base(const char *variable, const char *fallback,
-                   BoundedPath &path) {
-    const char *value = env_.variable(variable);
+  // The first absolute entry of the colon-separated variable, else its
+  // fallback.
+  void system_base(const BaseVariable &variable, BoundedPath &path) {
+    const char *value = env_.variable(variable.name);
     std::string_view entries = value != nullptr ? value : "";
     while (!entries.empty()) {
       const std::size_t colon = entries.find(':');
@@ -117,7 +142,7 @@ public:
       entries.remove_prefix(colon == std::string_view::npos ? entries.size()
                                                             : colon + 1);
     }
-    path.assign(fallback);
+    path.assign(variable.fallback);
   }
 
 private:
@@ -129,7 +154,7 @@ private:
 Location user_dir(const Folder &folder, BaseDirs &dirs, BoundedPath &path) {
   char file_name[path_buffer_size];
   BoundedPath file(file_name, sizeof file_name);
-  if (dirs.user_base("XDG_CONFIG_HOME", ".config", file)) {
+  if (dirs.user_base(variable_of(Base::config_home), file)) {
     file.append("user-dirs.dirs");
     if (file.fits()) {
       char text[user_dirs_read_limit + 1];
@@ -165,22 +190,14 @@ Location locate(const Folder &folder, BaseDirs &dirs, BoundedPath &path) {
     path.assign(dirs.home());
     break;
   case Base::config_home:
-    if (!dirs.user_base("XDG_CONFIG_HOME", ".config", path))
-      return Location::not_located;
-    break;
   case Base::data_home:
-    if (!dirs.user_base("XDG_DATA_HOME", ".local/share", path))
-      return Location::not_located;
-    break;
   case Base::cache_home:
-    if (!dirs.user_base("XDG_CACHE_HOME", ".cache", path))
+    if (!dirs.user_base(variable_of(folder.base), path))
       return Location::not_located;
     break;
   case Base::system_data:
-    dirs.system_base("XDG_DATA_DIRS", "/usr/local/share", path);
-    break;
   case Base::system_config:
-    dirs.system_base("XDG_CONFIG_DIRS", "/etc/xdg", path);
+    dirs.system_base(variable_of(folder.base), path);
     break;
   }
   path.append(folder.below);

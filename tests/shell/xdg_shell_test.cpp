@@ -56,6 +56,16 @@ protected:
     EXPECT_EQ(r.path, "") << "folder " << id;
   }
 
+  // A path, with ~ for the home, or a virtual folder when null.
+  void expect_folder(std::int32_t id, const char *path) {
+    if (path == nullptr)
+      expect_no(Location::no_path, id);
+    else if (path[0] == '~')
+      expect_path(id, home_ + (path + 1));
+    else
+      expect_path(id, path);
+  }
+
   // A home with no user-dirs.dirs in it.
   void SetUp() override {
     home_ = home_folder_.path();
@@ -105,18 +115,9 @@ const FolderRow folder_rows[] = {
     {46, "~/Public", "~/Public"},
 };
 
-std::string expand(const std::string &home, const char *path) {
-  return path[0] == '~' ? home + (path + 1) : path;
-}
-
 TEST_F(XdgShellTest, EveryFolderByDefault) {
-  for (const FolderRow &row : folder_rows) {
-    SCOPED_TRACE(row.id);
-    if (row.by_default == nullptr)
-      expect_no(Location::no_path, row.id);
-    else
-      expect_path(row.id, expand(home_, row.by_default));
-  }
+  for (const FolderRow &row : folder_rows)
+    expect_folder(row.id, row.by_default);
 }
 
 TEST_F(XdgShellTest, EveryFolderFromTheVariables) {
@@ -125,13 +126,8 @@ TEST_F(XdgShellTest, EveryFolderFromTheVariables) {
   env_.variables["XDG_CACHE_HOME"] = "/cache";
   env_.variables["XDG_DATA_DIRS"] = "/sys-data:/usr/share";
   env_.variables["XDG_CONFIG_DIRS"] = "/sys-config//";
-  for (const FolderRow &row : folder_rows) {
-    SCOPED_TRACE(row.id);
-    if (row.with_variables == nullptr)
-      expect_no(Location::no_path, row.id);
-    else
-      expect_path(row.id, expand(home_, row.with_variables));
-  }
+  for (const FolderRow &row : folder_rows)
+    expect_folder(row.id, row.with_variables);
 }
 
 TEST_F(XdgShellTest, OtherFoldersAreNotLocated) {
