@@ -24,7 +24,7 @@ enum class Base {
 struct Folder {
   std::uint8_t id;
   Base base;
-  // The path below the base; for a user dir, the default below home.
+  // The path below the base; for a user dir, its default below home.
   const char *below;
   // The user dir's key in user-dirs.dirs.
   const char *key;
@@ -151,31 +151,33 @@ private:
   bool home_known_ = false;
 };
 
-Location user_dir(const Folder &folder, BaseDirs &dirs, BoundedPath &path) {
+// The user dir that user-dirs.dirs sets, if it sets one: true, with the
+// outcome in location; false leaves the folder to its default below home.
+bool user_dir_setting(const Folder &folder, BaseDirs &dirs, BoundedPath &path,
+                      Location &location) {
   char file_name[path_buffer_size];
   BoundedPath file(file_name, sizeof file_name);
-  if (dirs.user_base(variable_of(Base::config_home), file)) {
-    file.append("user-dirs.dirs");
-    if (file.fits()) {
-      char text[user_dirs_read_limit + 1];
-      const std::string_view contents = read_user_dirs_file(file_name, text);
-      switch (user_dir_from_text(contents, folder.key, dirs.home(), path)) {
-      case UserDir::found:
-        return path.fits() ? Location::path : Location::path_too_long;
-      case UserDir::too_long:
-        return Location::path_too_long;
-      case UserDir::needs_home:
-        return Location::not_located;
-      case UserDir::not_set:
-        break;
-      }
-    }
+  if (!dirs.user_base(variable_of(Base::config_home), file))
+    return false;
+  file.append("user-dirs.dirs");
+  if (!file.fits())
+    return false;
+  char text[user_dirs_read_limit + 1];
+  const std::string_view contents = read_user_dirs_file(file_name, text);
+  switch (user_dir_from_text(contents, folder.key, dirs.home(), path)) {
+  case UserDir::found:
+    location = path.fits() ? Location::path : Location::path_too_long;
+    return true;
+  case UserDir::too_long:
+    location = Location::path_too_long;
+    return true;
+  case UserDir::needs_home:
+    location = Location::not_located;
+    return true;
+  case UserDir::not_set:
+    break;
   }
-  if (dirs.home() == nullptr)
-    return Location::not_located;
-  path.assign(dirs.home());
-  path.append(folder.below);
-  return path.fits() ? Location::path : Location::path_too_long;
+  return false;
 }
 
 Location locate(const Folder &folder, BaseDirs &dirs, BoundedPath &path) {
@@ -183,7 +185,10 @@ Location locate(const Folder &folder, BaseDirs &dirs, BoundedPath &path) {
   case Base::none:
     return Location::no_path;
   case Base::user_dir:
-    return user_dir(folder, dirs, path);
+    if (Location set = Location::not_located;
+        user_dir_setting(folder, dirs, path, set))
+      return set;
+    [[fallthrough]]; // to the default, below home
   case Base::home:
     if (dirs.home() == nullptr)
       return Location::not_located;
