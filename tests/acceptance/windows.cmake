@@ -21,6 +21,10 @@ foreach(argument 26 0x1A 032)
 endforeach()
 wine_acceptance(virtual_folder 0 -l CSIDL_BITBUCKET -e -- ${run} 10)
 wine_acceptance(largest_id 0 -- ${run} 2147483647)
+wine_acceptance(clamped_id 0 -- ${run} 99999999999)
+wine_acceptance(minus_zero 0 -l CSIDL_DESKTOP -m "[A-Z]:\\\\.+" -- ${run} -0)
+# A CSIDL flag reaches the shell, which ignores it, but not the name.
+wine_acceptance(flag_not_masked_for_name 0 -e -m "${roaming}" -- ${run} 0x801A)
 wine_acceptance(unnamed_folder 0 -e -m "[A-Z]:\\\\users\\\\[^\\\\]+\\\\Music" -- ${run} 13)
 wine_acceptance(only_first_argument 0 -l CSIDL_APPDATA -m "${roaming}" -- ${run} 26 5)
 
