@@ -1,22 +1,31 @@
 #include "driver.h"
 
+#include <cstdio>
+
 #include "contact.h"
 #include "folder_id.h"
 #include "folder_table.h"
 
 namespace {
 
-int write_usage(std::FILE *out) {
-  std::fputs("format: SHGetSpecialFolderLocation FOLDER_ID\nFOLDER_ID's:\n",
-             out);
-  for (std::size_t i = 0; i < folder_count; ++i)
-    std::fprintf(out, "%s - %d\n", folder_names[i],
-                 static_cast<int>(folder_ids[i]));
-  std::fputs("\nsend bugs to <" TOOL_CONTACT ">\n", out);
+int write_usage(shell::Output &out) {
+  out.write_line("format: SHGetSpecialFolderLocation FOLDER_ID");
+  out.write_line("FOLDER_ID's:");
+  for (std::size_t i = 0; i < folder_count; ++i) {
+    // Room for the longest name, " - " and any 32-bit number.
+    char line[64];
+    const int length =
+        std::snprintf(line, sizeof line, "%s - %d", folder_names[i],
+                      static_cast<int>(folder_ids[i]));
+    if (length > 0 && static_cast<std::size_t>(length) < sizeof line)
+      out.write_line({line, static_cast<std::size_t>(length)});
+  }
+  out.write_line("");
+  out.write_line("send bugs to <" TOOL_CONTACT ">");
   return 0;
 }
 
-int look_up(std::int32_t folder_id, shell::Shell &shell, std::FILE *out) {
+int look_up(std::int32_t folder_id, shell::Shell &shell, shell::Output &out) {
   shell::Allocator *allocator = nullptr;
   if (shell::failed(shell.get_malloc(&allocator)))
     return 1;
@@ -28,10 +37,8 @@ int look_up(std::int32_t folder_id, shell::Shell &shell, std::FILE *out) {
     shell.get_path_from_id_list(list, path);
     // The buffer's last byte stays zero whatever the shell wrote before it.
     path[sizeof path - 1] = '\0';
-    std::fputs(folder_name_for_id(folder_id), out);
-    std::fputc('\n', out);
-    std::fputs(path, out);
-    std::fputc('\n', out);
+    out.write_line(folder_name_for_id(folder_id));
+    out.write_line(path);
     allocator->free(list);
   }
   allocator->release();
@@ -39,12 +46,12 @@ int look_up(std::int32_t folder_id, shell::Shell &shell, std::FILE *out) {
 }
 
 int dispatch(int argc, const char *const *argv, shell::Shell &shell,
-             std::FILE *out) {
+             shell::Output &out) {
   if (argc < 2)
     return write_usage(out);
   const FolderIdParse id = parse_folder_id(argv[1]);
   if (id.end == 0 || id.value < 0) {
-    std::fputs("Invalid ID given\n", out);
+    out.write_line("Invalid ID given");
     return 1;
   }
   return look_up(id.value, shell, out);
@@ -53,9 +60,9 @@ int dispatch(int argc, const char *const *argv, shell::Shell &shell,
 } // namespace
 
 int run_tool(int argc, const char *const *argv, shell::Shell &shell,
-             std::FILE *out) {
+             shell::Output &out) {
   const int status = dispatch(argc, argv, shell, out);
   // A failed write changes nothing: the status is the lookup's.
-  std::fflush(out);
+  out.flush();
   return status;
 }

@@ -2,14 +2,13 @@
 #ifndef DRIVER_H
 #define DRIVER_H
 
-#include <cstdio>
-
+#include "shell/output.h"
 #include "shell/shell.h"
 
 // Runs the tool on the arguments as the process start-up split them (the
-// program's name first) and gives the exit status, 0 or 1. Everything goes to
-// out, which has been flushed when this returns.
+// program's name first) and gives the exit status, 0 or 1. Every line goes
+// to out, which has been flushed when this returns.
 int run_tool(int argc, const char *const *argv, shell::Shell &shell,
-             std::FILE *out);
+             shell::Output &out);
 
 #endif

@@ -9,6 +9,7 @@
 
 #include "contact.h"
 #include "scripted_shell.h"
+#include "shell/output.h"
 
 namespace {
 
@@ -27,8 +28,9 @@ Outcome run(std::vector<const char *> args, ScriptedShell &shell) {
   std::FILE *out = std::tmpfile();
   EXPECT_NE(out, nullptr);
   std::setvbuf(out, nullptr, _IOFBF, 1 << 16);
+  shell::StreamOutput output(out);
   Outcome result{
-      run_tool(static_cast<int>(args.size()), args.data(), shell, out), ""};
+      run_tool(static_cast<int>(args.size()), args.data(), shell, output), ""};
   const int fd = fileno(out);
   lseek(fd, 0, SEEK_SET);
   char chunk[4096];

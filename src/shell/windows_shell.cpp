@@ -1,7 +1,9 @@
-// The Windows shell: SHELL32's special-folder operations, called as they are.
+// The Windows shell: SHELL32's special-folder operations. The path is taken
+// in UTF-16 and given in the ANSI code page only where that is exact.
 #include <shlobj.h>
 #include <windows.h>
 
+#include "ansi_path.h"
 #include "shell.h"
 
 // The console runtime's start-up expands no wildcards in the arguments.
@@ -48,7 +50,9 @@ public:
   }
 
   void get_path_from_id_list(const ItemIdList *list, char *path) override {
-    SHGetPathFromIDListA(reinterpret_cast<const ITEMIDLIST *>(list), path);
+    wchar_t wide[MAX_PATH] = L"";
+    if (SHGetPathFromIDListW(reinterpret_cast<const ITEMIDLIST *>(list), wide))
+      ansi_path_from_wide(GetACP(), wide, path);
   }
 
 private:

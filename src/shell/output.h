@@ -1,0 +1,42 @@
+// Where the tool's lines go. The program writes to the platform's standard
+// output, which each platform writes in its own way; the tests write to a
+// stream of their own. No platform type shows here.
+#ifndef SHELL_OUTPUT_H
+#define SHELL_OUTPUT_H
+
+#include <cstdio>
+#include <string_view>
+
+namespace shell {
+
+class Output {
+public:
+  // Writes text, which holds no line feed, and ends the line. The bytes are
+  // in the code page the shell gives paths in. A failed write is not told.
+  virtual void write_line(std::string_view text) = 0;
+  // Sends on whatever is still held back.
+  virtual void flush() = 0;
+
+protected:
+  ~Output() = default;
+};
+
+// Lines on a C stream, each ended by a line feed, which a text-mode stream
+// writes as CR LF.
+class StreamOutput final : public Output {
+public:
+  explicit StreamOutput(std::FILE *stream) : stream_(stream) {}
+
+  void write_line(std::string_view text) override;
+  void flush() override;
+
+private:
+  std::FILE *stream_;
+};
+
+// The process's standard output, written as this platform wants it.
+Output &standard_output();
+
+} // namespace shell
+
+#endif
