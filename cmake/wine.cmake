@@ -1,24 +1,44 @@
-# Runs the cross-built Windows programs under Wine, in a prefix of the build
+# Runs the cross-built Windows programs under Wine, in prefixes of the build
 # tree's own and with Wine's debug channels off, so that nothing touches the
-# user's own prefix and nothing but the program's output is seen.
-set(WINE_PREFIX ${PROJECT_BINARY_DIR}/wine-prefix)
-set(wine_environment
-  WINEDEBUG=-all
-  WINEPREFIX=${WINE_PREFIX}
-  WINEARCH=win32
-  # No offer to install Mono or Gecko while the prefix is made.
-  WINEDLLOVERRIDES=mscoree,mshtml=)
-if(NOT CMAKE_CROSSCOMPILING_EMULATOR)
-  set(CMAKE_CROSSCOMPILING_EMULATOR env ${wine_environment} wine)
+# user's own prefix and nothing but the program's output is seen. A 64-bit
+# build gets a 64-bit prefix, where 32-bit programs run as on 64-bit Windows.
+if(CMAKE_SIZEOF_VOID_P EQUAL 8)
+  set(WINE_ARCH win64)
+else()
+  set(WINE_ARCH win32)
 endif()
 
-# A test run shares one Wine server, started before the first test that needs
-# it and stopped after the last. A server started by a test's own run would
-# inherit that test's output pipe and keep the test waiting until it left.
-function(add_wine_server_fixture)
-  set(server env ${wine_environment} sh ${PROJECT_SOURCE_DIR}/tools/wine-server)
-  add_test(NAME wine.start COMMAND ${server} start)
-  add_test(NAME wine.stop COMMAND ${server} stop)
-  set_tests_properties(wine.start PROPERTIES FIXTURES_SETUP wine)
-  set_tests_properties(wine.stop PROPERTIES FIXTURES_CLEANUP wine)
+# The environment that runs Wine in the prefix at path.
+function(wine_environment path out)
+  set(${out}
+    WINEDEBUG=-all
+    WINEPREFIX=${path}
+    WINEARCH=${WINE_ARCH}
+    # No offer to install Mono or Gecko while the prefix is made.
+    WINEDLLOVERRIDES=mscoree,mshtml=
+    PARENT_SCOPE)
+endfunction()
+
+# Most tests see Wine's folders as the prefix makes them; the tests that
+# redirect the user's folders have a prefix of their own.
+set(WINE_PREFIX ${PROJECT_BINARY_DIR}/wine-prefix)
+set(WINE_REDIRECTED_PREFIX ${PROJECT_BINARY_DIR}/wine-prefix-redirected)
+wine_environment(${WINE_PREFIX} environment)
+if(NOT CMAKE_CROSSCOMPILING_EMULATOR)
+  set(CMAKE_CROSSCOMPILING_EMULATOR env ${environment} wine)
+endif()
+wine_environment(${WINE_REDIRECTED_PREFIX} environment)
+set(WINE_REDIRECTED env ${environment} wine)
+
+# A test run shares one Wine server a prefix, started before the first test
+# that needs it (the fixture named name) and stopped after the last. A server
+# started by a test's own run would inherit that test's output pipe and keep
+# the test waiting until it left.
+function(add_wine_server_fixture name prefix)
+  wine_environment(${prefix} environment)
+  set(server env ${environment} sh ${PROJECT_SOURCE_DIR}/tools/wine-server)
+  add_test(NAME ${name}.start COMMAND ${server} start)
+  add_test(NAME ${name}.stop COMMAND ${server} stop)
+  set_tests_properties(${name}.start PROPERTIES FIXTURES_SETUP ${name})
+  set_tests_properties(${name}.stop PROPERTIES FIXTURES_CLEANUP ${name})
 endfunction()

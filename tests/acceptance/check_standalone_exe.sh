@@ -1,17 +1,17 @@
 #!/bin/sh
-# Checks that a Windows program stands alone on a fresh 32-bit Windows: a
-# PE32 console program for the 80386 that imports only the system's DLLs and
-# is at most 64 KiB once stripped.
+# Checks that a Windows program stands alone on a fresh Windows: a console
+# program of the kind that file(1) names KIND, which imports only the
+# system's DLLs and is at most 64 KiB once stripped.
 #
-# usage: check_standalone_exe.sh OBJDUMP STRIP EXE
+# usage: check_standalone_exe.sh KIND OBJDUMP STRIP EXE
 set -u
-objdump=$1 strip=$2 exe=$3
+kind=$1 objdump=$2 strip=$3 exe=$4
 fail() { echo "FAIL: $*"; exit 1; }
 
 head=$(file -b "$exe")
 case $head in
-"PE32 executable (console) Intel 80386"*) ;;
-*) fail "not a 32-bit console program: $head" ;;
+"$kind"*) ;;
+*) fail "not a '$kind': $head" ;;
 esac
 
 dlls=$("$objdump" -p "$exe" | sed -n 's/^[[:space:]]*DLL Name: //p')

@@ -41,6 +41,71 @@ file(WRITE ${wildcard_dir}/26 "")
 wine_acceptance(no_wildcard_expansion 0 -l CSIDL_PROGRAMS -m "[A-Z]:\\\\.*" -- ${run} "2*")
 set_tests_properties(acceptance.no_wildcard_expansion PROPERTIES WORKING_DIRECTORY ${wildcard_dir})
 
+# Program Files as the program's own kind of Windows sees it: the 32-bit
+# program on 32-bit Windows and the 64-bit one on 64-bit Windows both get
+# the native folder.
+wine_acceptance(program_files 0 -e -l "C:\\Program Files" -- ${run} 38)
+wine_acceptance(common_files 0 -e -l "C:\\Program Files\\Common Files" -- ${run} 43)
+if(CMAKE_SIZEOF_VOID_P EQUAL 8)
+  # On 64-bit Windows a 32-bit program sees the folders for 32-bit programs.
+  include(ExternalProject)
+  ExternalProject_Add(x86_program
+    SOURCE_DIR ${PROJECT_SOURCE_DIR}
+    BINARY_DIR ${CMAKE_CURRENT_BINARY_DIR}/x86-program
+    CMAKE_ARGS
+      -DCMAKE_TOOLCHAIN_FILE=${PROJECT_SOURCE_DIR}/cmake/i686-w64-mingw32.cmake
+      -DCMAKE_BUILD_TYPE=MinSizeRel -DBUILD_TESTING=OFF
+      -DTOOL_CONTACT=${TOOL_CONTACT}
+    BUILD_COMMAND ${CMAKE_COMMAND} --build . --target SHGetSpecialFolderLocation
+    INSTALL_COMMAND ""
+    EXCLUDE_FROM_ALL OFF)
+  set(x86_tool ${CMAKE_CURRENT_BINARY_DIR}/x86-program/SHGetSpecialFolderLocation.exe)
+  wine_acceptance(x86_program_files 0 -e -l "C:\\Program Files (x86)" --
+    ${CMAKE_CROSSCOMPILING_EMULATOR} ${x86_tool} 38)
+  wine_acceptance(x86_common_files 0 -e -l "C:\\Program Files (x86)\\Common Files" --
+    ${CMAKE_CROSSCOMPILING_EMULATOR} ${x86_tool} 43)
+  set(executable_kind "PE32+ executable (console) x86-64")
+else()
+  set(executable_kind "PE32 executable (console) Intel 80386")
+endif()
+
+# AppData redirected to folders whose names leave ASCII, in the locales that
+# choose Wine's ANSI code page: the exact bytes in that code page, or an
+# empty path line where it has no exact form. These share a prefix of their
+# own and take turns, since each sets the same registry value.
+set(redirect sh ${CMAKE_CURRENT_SOURCE_DIR}/redirected_folder.sh)
+function(redirected name locale codepage folder)
+  add_test(NAME acceptance.redirected.${name}
+    COMMAND ${redirect} ${ARGN} ${WINE_REDIRECTED_PREFIX} ${tool}
+      ${locale} ${codepage} ${folder} -- ${WINE_REDIRECTED})
+  set_tests_properties(acceptance.redirected.${name} PROPERTIES
+    FIXTURES_REQUIRED wine_redirected RESOURCE_LOCK user_shell_folders TIMEOUT 60)
+endfunction()
+set(western en_US.UTF-8)
+set(cyrillic ru_RU.UTF-8)
+set(japanese ja_JP.UTF-8)
+string(REPEAT "山" 80 cjk80)
+string(REPEAT "山" 70 cjk70)
+string(REPEAT "山" 60 cjk60)
+string(REPEAT "山" 64 cjk64)
+redirected(ascii ${western} CP1252 Plain)
+redirected(latin_in_western ${western} CP1252 José)
+redirected(euro_in_western ${western} CP1252 €uro)
+redirected(best_fit_in_western ${western} - Łukasz)
+redirected(cyrillic_in_western ${western} - Дмитрий)
+redirected(latin_in_cyrillic ${cyrillic} - José)
+redirected(cyrillic_in_cyrillic ${cyrillic} CP1251 Дмитрий)
+redirected(japanese ${japanese} CP932 山田)
+# 9 + 120 + 1 + 128 + 1 bytes: the buffer's 260 with the zero, and one more.
+redirected(fills_the_buffer ${japanese} CP932 ${cjk60}/${cjk64}a)
+redirected(one_byte_over_the_buffer ${japanese} - ${cjk60}/${cjk64}ab)
+redirected(310_bytes ${japanese} - ${cjk80}/${cjk70})
+# A console shows the same path in UTF-16, whatever its code pages.
+redirected(console_cyrillic ${cyrillic} CP1251 Дмитрий --console)
+redirected(console_japanese ${japanese} CP932 山田 --console)
+redirected(console_euro ${western} CP1252 €uro --console)
+redirected(console_no_exact_form ${western} - Łukasz --console)
+
 add_test(NAME acceptance.standalone_exe
   COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/check_standalone_exe.sh
-    ${CMAKE_OBJDUMP} ${CMAKE_STRIP} ${tool})
+    ${executable_kind} ${CMAKE_OBJDUMP} ${CMAKE_STRIP} ${tool})
