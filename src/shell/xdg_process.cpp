@@ -1,11 +1,10 @@
 // The freedesktop shell on the process's own environment.
 #include <limits.h>
-#include <pwd.h>
 #include <signal.h>
-#include <unistd.h>
 
 #include <cstdlib>
 
+#include "passwd_home.h"
 #include "xdg_shell.h"
 
 namespace shell {
@@ -19,10 +18,7 @@ public:
   const char *variable(const char *name) const override {
     return std::getenv(name);
   }
-  const char *passwd_home() const override {
-    const struct passwd *entry = getpwuid(getuid());
-    return entry != nullptr ? entry->pw_dir : nullptr;
-  }
+  const char *passwd_home() const override { return passwd_home_of_user(); }
 };
 
 constexpr ProcessEnvironment process_environment;

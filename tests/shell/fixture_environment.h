@@ -32,7 +32,8 @@ public:
   }
   ~TemporaryFolder() {
     if (!path_.empty())
-      std::system(("rm -rf '" + path_ + "'").c_str());
+      [[maybe_unused]] const int removed =
+          std::system(("rm -rf '" + path_ + "'").c_str());
   }
   TemporaryFolder(const TemporaryFolder &) = delete;
   TemporaryFolder &operator=(const TemporaryFolder &) = delete;
@@ -42,7 +43,9 @@ public:
   // Writes a file below the folder, making the folders on its way.
   std::string write(const std::string &relative, const std::string &text) {
     const std::string file = path_ + "/" + relative;
-    std::system(("mkdir -p \"$(dirname '" + file + "')\"").c_str());
+    // A folder that could not be made shows when the file is read back.
+    [[maybe_unused]] const int made =
+        std::system(("mkdir -p \"$(dirname '" + file + "')\"").c_str());
     std::ofstream(file, std::ios::binary) << text;
     return file;
   }
