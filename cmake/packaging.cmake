@@ -1,8 +1,9 @@
-# Release packages: a .deb for Linux, a .zip for Windows, both of what the
-# install rules put in place and both with the version of project().
+# Release packages: a .deb for Linux, a tarball for a portable Linux build,
+# a .zip for Windows, each of what the install rules put in place and each
+# with the version of project().
 set(CPACK_PACKAGE_NAME shgetspecialfolderlocation)
 set(CPACK_PACKAGE_VENDOR "The SHGetSpecialFolderLocation developers")
-set(CPACK_PACKAGE_CONTACT "SHGetSpecialFolderLocation developers <${TOOL_CONTACT}>")
+set(CPACK_PACKAGE_CONTACT "${TOOL_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "tell where a special folder of the desktop lies")
 string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
   "SHGetSpecialFolderLocation prints where the desktop's special folders lie:"
@@ -21,6 +22,10 @@ if(WIN32)
   else()
     set(CPACK_SYSTEM_NAME windows-x86)
   endif()
+  set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
+elseif(TOOL_PORTABLE)
+  set(CPACK_GENERATOR TGZ)
+  set(CPACK_SYSTEM_NAME linux-${CMAKE_SYSTEM_PROCESSOR})
   set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
 else()
   set(CPACK_GENERATOR DEB)

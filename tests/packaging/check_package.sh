@@ -3,7 +3,10 @@
 # checks its metadata and that it holds exactly the expected files.
 #
 # usage: check_package.sh deb BUILD_DIR VERSION CONTACT FILE...
-#        check_package.sh zip BUILD_DIR VERSION FILE...
+#        check_package.sh zip|tgz BUILD_DIR VERSION FILE...
+#
+# A .deb must also pass lintian, pedantic tags included, with no error or
+# warning, and its program hardening-check.
 set -u
 kind=$1 build=$2 version=$3
 shift 3
@@ -12,9 +15,11 @@ trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
 generator=$(echo "$kind" | tr '[:lower:]' '[:upper:]')
+suffix=$kind
+[ "$kind" = tgz ] && suffix=tar.gz
 cpack -G "$generator" -B "$work" --config "$build/CPackConfig.cmake" >"$work/cpack.log" 2>&1 ||
   { cat "$work/cpack.log"; fail "cpack"; }
-package=$(ls "$work"/*."$kind" 2>/dev/null | head -n 1)
+package=$(ls "$work"/*."$suffix" 2>/dev/null | head -n 1)
 [ -n "$package" ] || fail "no .$kind made"
 
 case $kind in
@@ -34,8 +39,21 @@ deb)
     fail "the packaged program fails"
   [ "$out" = "CSIDL_PERSONAL
 /home/u/Documents" ] || fail "the packaged program writes '$out'"
+
+  lintian --allow-root --pedantic --display-level '>=warning' "$package" >"$work/lintian" 2>&1
+  if grep -E '^[EW]: ' "$work/lintian"; then fail "lintian reports the tags above"; fi
+  zcat "$work/root/usr/share/doc/shgetspecialfolderlocation/changelog.gz" >"$work/changelog"
+  [ "$(dpkg-parsechangelog -l "$work/changelog" -S Version)" = "$version" ] ||
+    fail "the changelog's newest entry is not $version"
+  # Control-flow protection is marked only when every object linked in has
+  # it; where the C library's own start files lack it, no program can.
+  cf=
+  start_files=$(cc -print-file-name=Scrt1.o)
+  readelf -n "$start_files" 2>/dev/null | grep -q 'x86 feature: IBT, SHSTK' || cf=--nocfprotection
+  hardening-check --quiet $cf "$work/root/usr/bin/SHGetSpecialFolderLocation" ||
+    fail "hardening-check"
   ;;
-zip)
+zip | tgz)
   cmake -E tar tf "$package" | grep -v '/$' | LC_ALL=C sort >"$work/got"
   ;;
 *) fail "unknown kind $kind" ;;

@@ -1,0 +1,60 @@
+#!/bin/sh
+# Runs a fully static program in a root that holds nothing but the program,
+# an /etc/passwd and an nsswitch.conf that names modules which are not
+# there: it must find the passwd home without loading any of them. Needs
+# root for chroot, and skips (77) without it.
+#
+# usage: check_empty_root.sh PROGRAM [EMULATOR...]
+set -u
+program=$1
+shift
+[ "$(id -u)" -eq 0 ] || { echo "SKIP: chroot needs root"; exit 77; }
+fail() { echo "FAIL: $*"; exit 1; }
+chroot=$(command -v chroot) || { echo "SKIP: no chroot"; exit 77; }
+
+readelf -l "$program" | grep -q 'INTERP' && fail "the program asks for a dynamic loader"
+readelf -d "$program" | grep -q 'NEEDED' && fail "the program needs shared objects"
+
+root=$(mktemp -d) || exit 2
+trap 'rm -rf "$root"' EXIT
+chmod 755 "$root"
+mkdir -p "$root/bin" "$root/etc"
+cp "$program" "$root/bin/program"
+cat >"$root/etc/passwd" <<'PASSWD'
+root:x:0:0:root:/root:/bin/sh
+ada:x:4242:4242:Ada:/home/ada:/bin/sh
+PASSWD
+cat >"$root/etc/nsswitch.conf" <<'NSS'
+passwd: sss ldap systemd
+group: sss ldap systemd
+NSS
+# A cross-built program brings its emulator, itself static, into the root.
+run=/bin/program
+if [ $# -gt 0 ]; then
+  cp "$1" "$root/bin/emulator"
+  run="/bin/emulator /bin/program"
+fi
+
+check() { # WHY USERSPEC WANT [VAR=VALUE...]
+  why=$1 user=$2 want=$3
+  shift 3
+  # shellcheck disable=SC2086
+  got=$(env -i "$@" "$chroot" --userspec="$user" "$root" $run 5 2>"$root/err")
+  status=$?
+  [ "$status" -eq 0 ] || fail "$why: exit status $status"
+  [ ! -s "$root/err" ] || fail "$why: standard error: $(cat "$root/err")"
+  [ "$got" = "$want" ] || fail "$why: got '$got', wanted '$want'"
+}
+check "HOME set" 0:0 "CSIDL_PERSONAL
+/home/set/Documents" HOME=/home/set
+check "HOME unset, the passwd home" 4242:4242 "CSIDL_PERSONAL
+/home/ada/Documents"
+check "HOME unset, root's passwd home" 0:0 "CSIDL_PERSONAL
+/root/Documents"
+check "a user the passwd file lacks, with no HOME: not located" 5555:5555 ""
+check "a user the passwd file lacks, with HOME" 5555:5555 "CSIDL_PERSONAL
+/home/x/Documents" HOME=/home/x
+
+lines=$(env -i "$chroot" "$root" $run | wc -l)
+[ "$lines" -eq 26 ] || fail "the usage has $lines lines"
+echo "runs in an empty root"
