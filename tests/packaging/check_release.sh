@@ -1,0 +1,74 @@
+#!/bin/sh
+# Checks the release files that tools/package makes: the six files by name,
+# their SHA256SUMS, the licence in each, and that the portable programs
+# write the same bytes, with the same exit status, as the .deb's program
+# over the usage, bad arguments and the folder IDs 0 to 64.
+#
+# usage: check_release.sh PACKAGES_DIR VERSION
+set -u
+dir=$1 version=$2
+work=$(mktemp -d) || exit 2
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+name=shgetspecialfolderlocation
+base=$name-$version
+files="${name}_${version}_amd64.deb $base-linux-x86_64.tar.gz
+$base-linux-aarch64.tar.gz $base-windows-x86.zip $base-windows-x64.zip"
+for file in $files; do
+  [ -f "$dir/$file" ] || fail "no $file"
+done
+(cd "$dir" && sha256sum -c --quiet SHA256SUMS) || fail "SHA256SUMS does not check"
+listed=$(awk '{ print $2 }' "$dir/SHA256SUMS" | LC_ALL=C sort)
+[ "$listed" = "$(printf '%s\n' $files | LC_ALL=C sort)" ] ||
+  fail "SHA256SUMS lists other files: $listed"
+
+dpkg-deb -x "$dir/${name}_${version}_amd64.deb" "$work/deb"
+[ -s "$work/deb/usr/share/doc/$name/copyright" ] || fail "the .deb has no copyright file"
+grep -q 'Permission is hereby granted' "$work/deb/usr/share/doc/$name/copyright" ||
+  fail "the .deb's copyright file lacks the licence"
+for arch in x86_64 aarch64; do
+  tar -xzf "$dir/$base-linux-$arch.tar.gz" -C "$work" || fail "cannot unpack the $arch tarball"
+  cmp -s "$work/$base-linux-$arch/LICENSE" LICENSE || fail "the $arch tarball's LICENSE differs"
+done
+for arch in x86 x64; do
+  unzip -p "$dir/$base-windows-$arch.zip" "$base-windows-$arch/LICENSE" >"$work/LICENSE.$arch" ||
+    fail "the $arch zip has no LICENSE"
+  cmp -s "$work/LICENSE.$arch" LICENSE || fail "the $arch zip's LICENSE differs"
+done
+
+# A fixture environment with a user-dirs.dirs.
+mkdir -p "$work/config"
+printf '%s\n' 'XDG_DOCUMENTS_DIR="$HOME/Papers"' 'XDG_MUSIC_DIR="/srv/music"' \
+  >"$work/config/user-dirs.dirs"
+set -- "$work/deb/usr/bin/SHGetSpecialFolderLocation" \
+  "$work/$base-linux-x86_64/bin/SHGetSpecialFolderLocation" \
+  "qemu-aarch64-static $work/$base-linux-aarch64/bin/SHGetSpecialFolderLocation"
+outcomes() { # PROGRAM
+  run() {
+    # shellcheck disable=SC2086
+    env -i HOME=/home/u XDG_CONFIG_HOME="$work/config" XDG_DATA_DIRS=/opt/share \
+      $program "$@"
+    echo "status $?"
+  }
+  program=$1
+  run
+  for argument in "" abc - -1 0x 0x1A 032 -0 26abc 99999999999 0x8005; do
+    run "$argument"
+  done
+  run 26 extra
+  id=0
+  while [ "$id" -le 64 ]; do
+    run "$id"
+    id=$((id + 1))
+  done
+}
+outcomes "$1" >"$work/deb.out" 2>&1
+for program in "$2" "$3"; do
+  outcomes "$program" >"$work/other.out" 2>&1
+  cmp -s "$work/deb.out" "$work/other.out" || {
+    diff "$work/deb.out" "$work/other.out" | head -n 20
+    fail "$program writes otherwise than the .deb's program"
+  }
+done
+echo "the six release files check, and the three Linux programs agree"
