@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 
 #include "shell.h"
 
@@ -26,8 +27,11 @@ void skip_blanks(std::string_view &s) {
     s.remove_prefix(1);
 }
 
+// Every line of the file passes through here, so it compares the bytes
+// alone, with none of substr's range checks.
 bool take(std::string_view &s, std::string_view prefix) {
-  if (s.substr(0, prefix.size()) != prefix)
+  if (s.size() < prefix.size() ||
+      std::memcmp(s.data(), prefix.data(), prefix.size()) != 0)
     return false;
   s.remove_prefix(prefix.size());
   return true;
