@@ -24,13 +24,11 @@ public:
     int length = 0;
     if (!text.empty() && text.size() <= longest_line) {
       // The text came from the ANSI code page exactly, so it goes back
-      // exactly; were it ever refused, the line would be shown empty rather
-      // than with a character replaced.
+      // exactly; were it ever refused (0), the line would be shown empty
+      // rather than with a character replaced.
       length = MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, text.data(),
                                    static_cast<int>(text.size()), wide,
                                    longest_line);
-      if (length < 0)
-        length = 0;
     }
     wide[length++] = L'\r';
     wide[length++] = L'\n';

@@ -31,9 +31,8 @@ public:
       path_ = name;
   }
   ~TemporaryFolder() {
-    if (!path_.empty())
-      [[maybe_unused]] const int removed =
-          std::system(("rm -rf '" + path_ + "'").c_str());
+    if (!path_.empty()) [[maybe_unused]]
+      const int removed = std::system(("rm -rf '" + path_ + "'").c_str());
   }
   TemporaryFolder(const TemporaryFolder &) = delete;
   TemporaryFolder &operator=(const TemporaryFolder &) = delete;
