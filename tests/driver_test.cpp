@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "contact.h"
@@ -216,6 +217,48 @@ TEST(Driver, OnlyTheFirstArgumentCounts) {
   const Outcome r = run({"abc", "26"}, refused);
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.output, "Invalid ID given\n");
+}
+
+// Records the lines as the driver hands them over: a console writes each
+// line on its own, so a line must hold no line feed, and everything must
+// be handed over before the one flush at the end.
+class RecordingOutput final : public shell::Output {
+public:
+  std::vector<std::string> lines;
+  std::size_t lines_at_flush = 0;
+  int flushes = 0;
+
+  void write_line(std::string_view text) override { lines.emplace_back(text); }
+  void flush() override {
+    ++flushes;
+    lines_at_flush = lines.size();
+  }
+};
+
+TEST(Driver, HandsOverWholeLinesThenFlushesOnce) {
+  struct Row {
+    const char *why;
+    std::vector<const char *> args;
+    std::size_t lines;
+  };
+  const Row rows[] = {
+      {"usage", {}, 26},
+      {"a folder", {"26"}, 2},
+      {"a refused argument", {"abc"}, 1},
+  };
+  for (const Row &row : rows) {
+    SCOPED_TRACE(row.why);
+    std::vector<const char *> args = row.args;
+    args.insert(args.begin(), "SHGetSpecialFolderLocation");
+    ScriptedShell shell;
+    RecordingOutput out;
+    run_tool(static_cast<int>(args.size()), args.data(), shell, out);
+    EXPECT_EQ(out.lines.size(), row.lines);
+    for (const std::string &line : out.lines)
+      EXPECT_EQ(line.find('\n'), std::string::npos) << line;
+    EXPECT_EQ(out.flushes, 1);
+    EXPECT_EQ(out.lines_at_flush, out.lines.size());
+  }
 }
 
 } // namespace
