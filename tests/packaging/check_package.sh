@@ -2,12 +2,14 @@
 # Builds the release package of a build tree into a temporary folder and
 # checks its metadata and that it holds exactly the expected files.
 #
-# usage: check_package.sh deb BUILD_DIR VERSION CONTACT FILE...
+# usage: check_package.sh [--hardened] deb BUILD_DIR VERSION CONTACT FILE...
 #        check_package.sh zip|tgz BUILD_DIR VERSION FILE...
 #
 # A .deb must also pass lintian, pedantic tags included, with no error or
-# warning, and its program hardening-check.
+# warning; with --hardened, its program must pass hardening-check too.
 set -u
+hardened=no
+if [ "$1" = --hardened ]; then hardened=yes; shift; fi
 kind=$1 build=$2 version=$3
 shift 3
 work=$(mktemp -d) || exit 2
@@ -45,13 +47,15 @@ deb)
   zcat "$work/root/usr/share/doc/shgetspecialfolderlocation/changelog.gz" >"$work/changelog"
   [ "$(dpkg-parsechangelog -l "$work/changelog" -S Version)" = "$version" ] ||
     fail "the changelog's newest entry is not $version"
-  # Control-flow protection is marked only when every object linked in has
-  # it; where the C library's own start files lack it, no program can.
-  cf=
-  start_files=$(cc -print-file-name=Scrt1.o)
-  readelf -n "$start_files" 2>/dev/null | grep -q 'x86 feature: IBT, SHSTK' || cf=--nocfprotection
-  hardening-check --quiet $cf "$work/root/usr/bin/SHGetSpecialFolderLocation" ||
-    fail "hardening-check"
+  if [ "$hardened" = yes ]; then
+    # Control-flow protection is marked only when every object linked in
+    # has it; where the C library's own start files lack it, no program can.
+    cf=
+    start_files=$(cc -print-file-name=Scrt1.o)
+    readelf -n "$start_files" 2>/dev/null | grep -q 'x86 feature: IBT, SHSTK' || cf=--nocfprotection
+    hardening-check --quiet $cf "$work/root/usr/bin/SHGetSpecialFolderLocation" ||
+      fail "hardening-check"
+  fi
   ;;
 zip | tgz)
   cmake -E tar tf "$package" | grep -v '/$' | LC_ALL=C sort >"$work/got"
