@@ -1,9 +1,11 @@
 // The Windows shell: SHELL32's special-folder operations. The path is taken
-// in UTF-16 and given in the ANSI code page only where that is exact.
+// in UTF-16 and given in the ANSI code page only where it is a file-system
+// path and its conversion is exact.
 #include <shlobj.h>
 #include <windows.h>
 
 #include "ansi_path.h"
+#include "file_system_path.h"
 #include "shell.h"
 
 // The console runtime's start-up expands no wildcards in the arguments.
@@ -51,7 +53,11 @@ public:
 
   void get_path_from_id_list(const ItemIdList *list, char *path) override {
     wchar_t wide[MAX_PATH] = L"";
-    if (SHGetPathFromIDListW(reinterpret_cast<const ITEMIDLIST *>(list), wide))
+    // A namespace name that the shell gives as a virtual folder's path is
+    // no path: the path line stays empty, as Windows's own shell leaves it.
+    if (SHGetPathFromIDListW(reinterpret_cast<const ITEMIDLIST *>(list),
+                             wide) &&
+        is_file_system_path(wide))
       ansi_path_from_wide(GetACP(), wide, path);
   }
 

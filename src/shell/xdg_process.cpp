@@ -1,6 +1,7 @@
-// The freedesktop shell on the process's own environment.
+// The freedesktop shell on the process's own environment and file system.
 #include <limits.h>
 #include <signal.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 
@@ -19,6 +20,15 @@ public:
     return std::getenv(name);
   }
   const char *passwd_home() const override { return passwd_home_of_user(); }
+  bool is_directory(const char *path) const override {
+    struct stat st;
+    return stat(path, &st) == 0 && S_ISDIR(st.st_mode);
+  }
+  // mkdir never follows a symbolic link in the last component: a dangling
+  // one fails with EEXIST, and its target is not made.
+  bool make_directory(const char *path) const override {
+    return mkdir(path, 0700) == 0;
+  }
 };
 
 constexpr ProcessEnvironment process_environment;

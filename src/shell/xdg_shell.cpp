@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "bounded_path.h"
+#include "folder_check.h"
 #include "user_dirs.h"
 
 namespace shell {
@@ -62,7 +63,7 @@ const Folder folders[] = {
 };
 
 // The variable that sets a base, and the base without it: below home for
-// the user's own bases, an absolute path for the system's.
+// the user's own bases, a list of absolute paths for the system's.
 struct BaseVariable {
   Base base;
   const char *name;
@@ -73,7 +74,7 @@ const BaseVariable base_variables[] = {
     {Base::config_home, "XDG_CONFIG_HOME", ".config"},
     {Base::data_home, "XDG_DATA_HOME", ".local/share"},
     {Base::cache_home, "XDG_CACHE_HOME", ".cache"},
-    {Base::system_data, "XDG_DATA_DIRS", "/usr/local/share"},
+    {Base::system_data, "XDG_DATA_DIRS", "/usr/local/share:/usr/share"},
     {Base::system_config, "XDG_CONFIG_DIRS", "/etc/xdg"},
 };
 
@@ -95,10 +96,26 @@ const Folder *find_folder(unsigned id) {
 
 bool is_absolute(const char *s) { return s != nullptr && s[0] == '/'; }
 
+// Takes entries up to and including the next absolute entry of the
+// colon-separated list, and gives that entry, or an empty one at the end.
+std::string_view next_absolute_entry(std::string_view &entries) {
+  while (!entries.empty()) {
+    const std::size_t colon = entries.find(':');
+    const std::string_view entry = entries.substr(0, colon);
+    entries.remove_prefix(colon == std::string_view::npos ? entries.size()
+                                                          : colon + 1);
+    if (!entry.empty() && entry.front() == '/')
+      return entry;
+  }
+  return {};
+}
+
 // The base locations, each worked out only when a folder needs it.
 class BaseDirs {
 public:
   explicit BaseDirs(const Environment &env) : env_(env) {}
+
+  const Environment &env() const { return env_; }
 
   const char *home() {
     if (!home_known_) {
@@ -127,22 +144,35 @@ public:
     return true;
   }
 
-  // The first absolute entry of the colon-separated variable, else its
-  // fallback.
-  void system_base(const BaseVariable &variable, BoundedPath &path) {
+  // The system folder below, searched for in the absolute entries of the
+  // colon-separated variable in order, or of its fallback when it holds
+  // none: the first entry that has it, a path too long to look at, or
+  // with no entry that has it, the one that check makes in the first.
+  // DONT_VERIFY takes the first entry as it stands.
+  Location system_folder(const BaseVariable &variable, const char *below,
+                         FolderCheck check, char *buffer, BoundedPath &path) {
     const char *value = env_.variable(variable.name);
     std::string_view entries = value != nullptr ? value : "";
-    while (!entries.empty()) {
-      const std::size_t colon = entries.find(':');
-      const std::string_view entry = entries.substr(0, colon);
-      if (!entry.empty() && entry.front() == '/') {
-        path.assign(entry);
-        return;
-      }
-      entries.remove_prefix(colon == std::string_view::npos ? entries.size()
-                                                            : colon + 1);
+    std::string_view first = next_absolute_entry(entries);
+    if (first.empty()) {
+      entries = variable.fallback;
+      first = next_absolute_entry(entries);
     }
-    path.assign(variable.fallback);
+    for (std::string_view entry = first; !entry.empty();
+         entry = next_absolute_entry(entries)) {
+      path.assign(entry);
+      path.append(below);
+      if (!path.fits())
+        return Location::path_too_long;
+      if (check == FolderCheck::dont_verify || env_.is_directory(buffer))
+        return Location::path;
+    }
+    if (check != FolderCheck::create)
+      return Location::not_located;
+    path.assign(first);
+    path.append(below);
+    return folder_is_there(buffer, check, env_) ? Location::path
+                                                : Location::not_located;
   }
 
 private:
@@ -150,6 +180,11 @@ private:
   const char *home_ = nullptr;
   bool home_known_ = false;
 };
+
+// The text of user-dirs.dirs, read once a run. Static storage, not the
+// stack: the system maps only the pages that the file's bytes fill, where a
+// stack frame this large would be probed page by page.
+char user_dirs_text[user_dirs_read_limit + 1];
 
 // The user dir that user-dirs.dirs sets, if it sets one: true, with the
 // outcome in location; false leaves the folder to its default below home.
@@ -162,8 +197,8 @@ bool user_dir_setting(const Folder &folder, BaseDirs &dirs, BoundedPath &path,
   file.append("user-dirs.dirs");
   if (!file.fits())
     return false;
-  char text[user_dirs_read_limit + 1];
-  const std::string_view contents = read_user_dirs_file(file_name, text);
+  const std::string_view contents =
+      read_user_dirs_file(file_name, user_dirs_text);
   switch (user_dir_from_text(contents, folder.key, dirs.home(), path)) {
   case UserDir::found:
     location = path.fits() ? Location::path : Location::path_too_long;
@@ -180,14 +215,25 @@ bool user_dir_setting(const Folder &folder, BaseDirs &dirs, BoundedPath &path,
   return false;
 }
 
-Location locate(const Folder &folder, BaseDirs &dirs, BoundedPath &path) {
+// A path that fits is located only when the check lets it be.
+Location checked(Location location, FolderCheck check, char *buffer,
+                 const Environment &env) {
+  if (location == Location::path && !folder_is_there(buffer, check, env))
+    return Location::not_located;
+  return location;
+}
+
+// The folder's path in buffer, which path builds, and whether the check
+// lets it be given.
+Location locate(const Folder &folder, BaseDirs &dirs, FolderCheck check,
+                char *buffer, BoundedPath &path) {
   switch (folder.base) {
   case Base::none:
     return Location::no_path;
   case Base::user_dir:
     if (Location set = Location::not_located;
         user_dir_setting(folder, dirs, path, set))
-      return set;
+      return checked(set, check, buffer, dirs.env());
     [[fallthrough]]; // to the default, below home
   case Base::home:
     if (dirs.home() == nullptr)
@@ -202,11 +248,12 @@ Location locate(const Folder &folder, BaseDirs &dirs, BoundedPath &path) {
     break;
   case Base::system_data:
   case Base::system_config:
-    dirs.system_base(variable_of(folder.base), path);
-    break;
+    return dirs.system_folder(variable_of(folder.base), folder.below, check,
+                              buffer, path);
   }
   path.append(folder.below);
-  return path.fits() ? Location::path : Location::path_too_long;
+  return checked(path.fits() ? Location::path : Location::path_too_long, check,
+                 buffer, dirs.env());
 }
 
 } // namespace
@@ -218,9 +265,10 @@ Location locate_xdg_folder(std::int32_t folder_id, const Environment &env,
       find_folder(static_cast<std::uint32_t>(folder_id) & 0xFFu);
   if (folder == nullptr)
     return Location::not_located;
+  const FolderCheck check = folder_check_of(folder_id);
   BaseDirs dirs(env);
   BoundedPath built(path, path_buffer_size);
-  const Location location = locate(*folder, dirs, built);
+  const Location location = locate(*folder, dirs, check, path, built);
   if (location != Location::path)
     path[0] = '\0';
   return location;

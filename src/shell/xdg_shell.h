@@ -5,22 +5,10 @@
 
 #include <cstdint>
 
+#include "environment.h"
 #include "shell.h"
 
 namespace shell {
-
-// Where the shell reads the user's setting from: the process environment in
-// the program, a fixture in tests.
-class Environment {
-public:
-  // The variable's value, or null when it is unset.
-  virtual const char *variable(const char *name) const = 0;
-  // The home directory of the user's passwd entry, or null.
-  virtual const char *passwd_home() const = 0;
-
-protected:
-  ~Environment() = default;
-};
 
 enum class Location {
   not_located,   // an unknown folder, or one that needs a home and has none
@@ -29,10 +17,12 @@ enum class Location {
   path_too_long, // located, but its path does not fit the path buffer
 };
 
-// Resolves folder ID folder_id & 0xFF; the higher bits, the CSIDL flags among
-// them, are ignored. On Location::path, path holds it; otherwise path holds
-// the empty string. path has room for path_buffer_size bytes. Creates
-// nothing and checks no existence.
+// Resolves folder ID folder_id & 0xFF. Of the higher bits only the CSIDL
+// flags DONT_VERIFY and CREATE count: a folder with a path that fits is
+// located only when it is a directory, unless DONT_VERIFY asks for no
+// check; CREATE makes it first when it is missing (folder_check.h). On
+// Location::path, path holds it; otherwise path holds the empty string.
+// path has room for path_buffer_size bytes.
 Location locate_xdg_folder(std::int32_t folder_id, const Environment &env,
                            char *path);
 

@@ -19,6 +19,10 @@ root=$(mktemp -d) || exit 2
 trap 'rm -rf "$root"' EXIT
 chmod 755 "$root"
 mkdir -p "$root/bin" "$root/etc"
+# The documents folder of each home below, there as the program wants it.
+for home in home/set home/ada root home/x; do
+  mkdir -p "$root/$home/Documents"
+done
 cp "$program" "$root/bin/program"
 cat >"$root/etc/passwd" <<'PASSWD'
 root:x:0:0:root:/root:/bin/sh

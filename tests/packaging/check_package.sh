@@ -37,10 +37,11 @@ deb)
   dpkg -c "$package" | awk '$1 !~ /^d/ { print $6 }' | sed 's|^\./||' | LC_ALL=C sort >"$work/got"
   # The packaged program runs on its own.
   dpkg-deb -x "$package" "$work/root"
-  out=$(env -i HOME=/home/u "$work/root/usr/bin/SHGetSpecialFolderLocation" 5) ||
+  mkdir -p "$work/home/Documents"
+  out=$(env -i HOME="$work/home" "$work/root/usr/bin/SHGetSpecialFolderLocation" 5) ||
     fail "the packaged program fails"
   [ "$out" = "CSIDL_PERSONAL
-/home/u/Documents" ] || fail "the packaged program writes '$out'"
+$work/home/Documents" ] || fail "the packaged program writes '$out'"
 
   lintian --allow-root --pedantic --display-level '>=warning' "$package" >"$work/lintian" 2>&1
   if grep -E '^[EW]: ' "$work/lintian"; then fail "lintian reports the tags above"; fi

@@ -37,8 +37,9 @@ for arch in x86 x64; do
   cmp -s "$work/LICENSE.$arch" LICENSE || fail "the $arch zip's LICENSE differs"
 done
 
-# A fixture environment with a user-dirs.dirs.
-mkdir -p "$work/config"
+# A fixture environment with a user-dirs.dirs, and a home that holds some
+# of the folders.
+mkdir -p "$work/config" "$work/home/Papers" "$work/home/.config" "$work/home/Desktop"
 printf '%s\n' 'XDG_DOCUMENTS_DIR="$HOME/Papers"' 'XDG_MUSIC_DIR="/srv/music"' \
   >"$work/config/user-dirs.dirs"
 set -- "$work/deb/usr/bin/SHGetSpecialFolderLocation" \
@@ -47,7 +48,7 @@ set -- "$work/deb/usr/bin/SHGetSpecialFolderLocation" \
 outcomes() { # PROGRAM
   run() {
     # shellcheck disable=SC2086
-    env -i HOME=/home/u XDG_CONFIG_HOME="$work/config" XDG_DATA_DIRS=/opt/share \
+    env -i HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_DATA_DIRS=/opt/share \
       $program "$@"
     echo "status $?"
   }

@@ -1,4 +1,5 @@
-// An environment made up by a test, and a temporary folder to hold its files.
+// An environment made up by a test, with a file system of its own that holds
+// only what the test puts there; and a temporary folder for real files.
 #ifndef TESTS_SHELL_FIXTURE_ENVIRONMENT_H
 #define TESTS_SHELL_FIXTURE_ENVIRONMENT_H
 
@@ -6,6 +7,7 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "shell/xdg_shell.h"
 
@@ -15,11 +17,55 @@ public:
   // The passwd entry's home, or null for a user with none.
   const char *passwd = nullptr;
 
+  // What stands at a path of the fixture's file system. A symbolic link
+  // to a folder is a folder, as stat sees it.
+  enum class Entry { folder, read_only_folder, file, dangling_link };
+  // The root is always there; nothing else is until a test puts it there.
+  // make_directory adds to it, as the file system changes under a const
+  // Environment.
+  mutable std::map<std::string, Entry> entries{{"/", Entry::folder}};
+  // The folders that make_directory made, in order.
+  mutable std::vector<std::string> made;
+
+  // Puts a folder at path, with the folders on its way.
+  void there(const std::string &path) {
+    for (std::size_t slash = path.find('/', 1); slash != std::string::npos;
+         slash = path.find('/', slash + 1))
+      entries.emplace(path.substr(0, slash), Entry::folder);
+    entries[path] = Entry::folder;
+  }
+
+  // Puts entry at path, with the folders on its way.
+  void put(const std::string &path, Entry entry) {
+    there(path);
+    entries[path] = entry;
+  }
+
   const char *variable(const char *name) const override {
     const auto found = variables.find(name);
     return found == variables.end() ? nullptr : found->second.c_str();
   }
   const char *passwd_home() const override { return passwd; }
+  bool is_directory(const char *path) const override {
+    const auto found = entries.find(path);
+    return found != entries.end() && (found->second == Entry::folder ||
+                                      found->second == Entry::read_only_folder);
+  }
+  // As mkdir(2): nothing is made where something stands, or where the
+  // parent is no folder or is read-only.
+  bool make_directory(const char *path) const override {
+    const std::string made_path = path;
+    const std::size_t slash = made_path.rfind('/');
+    const std::string parent =
+        slash == 0 ? "/" : made_path.substr(0, slash);
+    const auto found = entries.find(parent);
+    if (entries.count(made_path) != 0 || found == entries.end() ||
+        found->second != Entry::folder)
+      return false;
+    entries[made_path] = Entry::folder;
+    made.push_back(made_path);
+    return true;
+  }
 };
 
 // A folder under the system's temporary folder, removed with its contents.

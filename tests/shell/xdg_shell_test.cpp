@@ -4,7 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "fixture_environment.h"
 
@@ -44,7 +47,9 @@ protected:
     return {location, buffer.c_str()};
   }
 
+  // The folder is there, and is located at path.
   void expect_path(std::int32_t id, const std::string &path) {
+    env_.there(path);
     const Result r = locate(id);
     EXPECT_EQ(r.location, Location::path) << "folder " << id;
     EXPECT_EQ(r.path, path) << "folder " << id;
@@ -138,7 +143,7 @@ TEST_F(XdgShellTest, OtherFoldersAreNotLocated) {
   }
 }
 
-TEST_F(XdgShellTest, OnlyTheLowByteCounts) {
+TEST_F(XdgShellTest, OnlyTheLowByteChoosesTheFolder) {
   expect_path(0x8005, home_ + "/Documents"); // CSIDL_FLAG_CREATE
   expect_path(0x4000 | 26, home_ + "/.config");
   expect_path(0x7FFFFF1C, home_ + "/.local/share");
@@ -206,6 +211,8 @@ TEST_F(XdgShellTest, WithoutHome) {
   expect_no(Location::no_path, 10);
   expect_path(22, "/usr/local/share/applications");
   expect_path(24, "/etc/xdg/autostart");
+  expect_no(Location::not_located, 0x8028); // CREATE makes no home
+  EXPECT_TRUE(env_.made.empty());
 
   env_.variables["XDG_CONFIG_HOME"] = "/config";
   expect_path(26, "/config");
@@ -321,10 +328,97 @@ TEST_F(XdgShellTest, VariablesLongerThanTheBuffer) {
   expect_no(Location::path_too_long, 35);
 }
 
+// The folder contract through the whole lookup, in a fixture file system
+// that holds /home/u and what each row puts there.
+TEST(XdgShellContract, FoldersThatAreThereOrMade) {
+  using Entry = FixtureEnvironment::Entry;
+  struct Row {
+    std::int32_t id;
+    std::map<std::string, std::string> variables;
+    std::vector<std::pair<std::string, Entry>> standing;
+    Location location;
+    const char *path;
+    std::vector<std::string> made;
+    const char *why;
+  };
+  const std::string docs = "/home/u/Documents";
+  const Row rows[] = {
+      {5, {}, {}, Location::not_located, "", {}, "missing"},
+      {5, {}, {{docs, Entry::folder}}, Location::path, "/home/u/Documents", {},
+       "there"},
+      {5, {}, {{docs, Entry::file}}, Location::not_located, "", {},
+       "a file where the folder should be"},
+      {5, {}, {{docs, Entry::dangling_link}}, Location::not_located, "", {},
+       "a dangling symbolic link"},
+      {0x4005, {}, {}, Location::path, "/home/u/Documents", {},
+       "DONT_VERIFY: not checked"},
+      {0x8005, {}, {}, Location::path, "/home/u/Documents", {docs},
+       "CREATE: made"},
+      {0xC005, {}, {}, Location::path, "/home/u/Documents", {docs},
+       "both flags: made"},
+      {0x8005, {}, {{docs, Entry::dangling_link}}, Location::not_located, "",
+       {}, "CREATE does not make a dangling link's target"},
+      {0x801C, {}, {}, Location::path, "/home/u/.local/share",
+       {"/home/u/.local", "/home/u/.local/share"}, "CREATE: nested bases"},
+      {0x801C, {}, {{"/home/u/.local", Entry::file}}, Location::not_located, "",
+       {}, "CREATE: a file in the way"},
+      {0x8005, {}, {{"/home/u", Entry::read_only_folder}},
+       Location::not_located, "", {}, "CREATE: no permission"},
+      {40, {{"HOME", "/home/gone"}}, {}, Location::not_located, "", {},
+       "a missing home"},
+      {0x8028, {{"HOME", "/home/gone"}}, {}, Location::path, "/home/gone",
+       {"/home/gone"}, "CREATE makes the home"},
+      {0x800A, {}, {}, Location::no_path, "", {},
+       "a virtual folder, whatever the flags"},
+      {0xC063, {}, {}, Location::not_located, "", {},
+       "an unknown folder, whatever the flags"},
+      {22, {{"XDG_DATA_DIRS", "/a:/b:/c"}},
+       {{"/b/applications", Entry::folder}, {"/c/applications", Entry::folder}},
+       Location::path, "/b/applications", {}, "the first entry that has it"},
+      {22, {{"XDG_DATA_DIRS", "/a:/b"}}, {{"/a/applications", Entry::file}},
+       Location::not_located, "", {}, "no entry has it"},
+      {0x4016, {{"XDG_DATA_DIRS", "/a:/b"}}, {{"/b/applications", Entry::folder}},
+       Location::path, "/a/applications", {}, "DONT_VERIFY: the first entry"},
+      {0x8016, {{"XDG_DATA_DIRS", "rel:/a:/b"}}, {{"/b/applications", Entry::folder}},
+       Location::path, "/b/applications", {}, "CREATE finds it first"},
+      {0x8016, {{"XDG_DATA_DIRS", "rel:/a:/b"}}, {}, Location::path,
+       "/a/applications", {"/a", "/a/applications"},
+       "CREATE makes it in the first absolute entry"},
+      {22, {}, {{"/usr/share/applications", Entry::folder}}, Location::path,
+       "/usr/share/applications", {}, "the default data dirs, in order"},
+      {22, {{"XDG_DATA_DIRS", "share:"}},
+       {{"/usr/local/share/applications", Entry::folder},
+        {"/usr/share/applications", Entry::folder}},
+       Location::path, "/usr/local/share/applications", {},
+       "no absolute entry: the defaults"},
+      {24, {}, {{"/etc/xdg/autostart", Entry::folder}}, Location::path,
+       "/etc/xdg/autostart", {}, "the default config dir"},
+      {0x8018, {{"XDG_CONFIG_DIRS", ":"}}, {}, Location::path,
+       "/etc/xdg/autostart", {"/etc", "/etc/xdg", "/etc/xdg/autostart"},
+       "CREATE in the default config dir"},
+      {0x8028, {{"HOME", "/" + std::string(shell::path_buffer_size, 'h')}}, {},
+       Location::path_too_long, "", {}, "too long: located, nothing made"},
+  };
+  for (const Row &row : rows) {
+    SCOPED_TRACE(row.why);
+    FixtureEnvironment env;
+    env.variables = row.variables;
+    env.variables.emplace("HOME", "/home/u");
+    env.there("/home/u");
+    for (const auto &[path, entry] : row.standing)
+      env.put(path, entry);
+    std::string buffer(shell::path_buffer_size, 'x');
+    EXPECT_EQ(shell::locate_xdg_folder(row.id, env, &buffer[0]), row.location);
+    EXPECT_STREQ(buffer.c_str(), row.path);
+    EXPECT_EQ(env.made, row.made);
+  }
+}
+
 TEST(XdgShell, OperationsThroughTheBoundary) {
   TemporaryFolder home;
   FixtureEnvironment env;
   env.variables["HOME"] = home.path();
+  env.there(home.path() + "/Documents");
   shell::XdgShell xdg(env);
   shell::Shell &sh = xdg;
 
@@ -339,6 +433,9 @@ TEST(XdgShell, OperationsThroughTheBoundary) {
   sh.get_path_from_id_list(list, path);
   EXPECT_EQ(std::string(path), home.path() + "/Documents");
   allocator->free(list);
+
+  EXPECT_TRUE(shell::failed(sh.get_special_folder_location(nullptr, 13, &list)))
+      << "a folder that is not there is not located";
 
   ASSERT_FALSE(
       shell::failed(sh.get_special_folder_location(nullptr, 10, &list)));

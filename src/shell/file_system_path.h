@@ -1,0 +1,18 @@
+// Whether a path that the Windows shell gives is a path of the file system,
+// and not a name in the shell's namespace such as
+// "::{20d04fe0-3aea-1069-a2d8-08002b30309d}", which a script would act on
+// as if it were a folder.
+#ifndef SHELL_FILE_SYSTEM_PATH_H
+#define SHELL_FILE_SYSTEM_PATH_H
+
+namespace shell {
+
+// True for a zero-terminated path that starts with a drive letter, ':' and
+// '\' ("C:\", "d:\Data"), or that names a network share as \\server\share,
+// alone or followed by '\'. The device and long-path forms \\.\ and \\?\
+// are no share.
+bool is_file_system_path(const wchar_t *path);
+
+} // namespace shell
+
+#endif
