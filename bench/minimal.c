@@ -1,8 +1,10 @@
 /* The least that printing the documents folder needs, as a yardstick for the
  * tool's start-up cost: find the home, read user-dirs.dirs once with open and
- * read, take its XDG_DOCUMENTS_DIR line, and write the same two lines as the
- * tool. No checks beyond what keeps it in bounds. */
+ * read, take its XDG_DOCUMENTS_DIR line, check with stat that the folder is
+ * there, and write the same two lines as the tool. No checks beyond what
+ * keeps it in bounds. */
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <stdlib.h>
 #include <string.h>
 #include <unistd.h>
@@ -48,6 +50,10 @@ int main(void) {
     memcpy(out + n, "/Documents", 10);
     n += 10;
   }
+  out[n] = '\0';
+  struct stat st;
+  if (stat(out + 15, &st) != 0 || !S_ISDIR(st.st_mode))
+    return 0;
   out[n++] = '\n';
   return write(1, out, n) == (ssize_t)n ? 0 : 1;
 }

@@ -33,7 +33,10 @@ int look_up(std::int32_t folder_id, shell::Shell &shell, shell::Output &out) {
   shell::ItemIdList *list = nullptr;
   if (!shell::failed(
           shell.get_special_folder_location(nullptr, folder_id, &list))) {
-    char path[shell::path_buffer_size] = "";
+    // Only the first byte is set: the rest of the buffer stays untouched,
+    // which spares the pages that a path does not reach.
+    char path[shell::path_buffer_size];
+    path[0] = '\0';
     shell.get_path_from_id_list(list, path);
     // The buffer's last byte stays zero whatever the shell wrote before it.
     path[sizeof path - 1] = '\0';

@@ -52,7 +52,9 @@ public:
   }
 
   void get_path_from_id_list(const ItemIdList *list, char *path) override {
-    wchar_t wide[MAX_PATH] = L"";
+    // The shell writes MAX_PATH wide characters at most; the one behind
+    // them stays zero, so that the checks below end within the buffer.
+    wchar_t wide[MAX_PATH + 1] = L"";
     // A namespace name that the shell gives as a virtual folder's path is
     // no path: the path line stays empty, as Windows's own shell leaves it.
     if (SHGetPathFromIDListW(reinterpret_cast<const ITEMIDLIST *>(list),

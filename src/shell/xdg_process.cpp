@@ -32,11 +32,12 @@ public:
 };
 
 constexpr ProcessEnvironment process_environment;
+ItemIdList item;
 
 } // namespace
 
 Shell &platform_shell() {
-  static XdgShell shell(process_environment);
+  static XdgShell shell(process_environment, item);
   return shell;
 }
 

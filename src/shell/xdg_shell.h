@@ -32,10 +32,14 @@ struct ItemIdList {
 };
 
 // One folder at a time: the tool never holds two item lists at once, so the
-// shell keeps a single one and its allocator has nothing to free.
+// shell fills the single one it is given and its allocator has nothing to
+// free. The item is the caller's, apart from the shell: the program keeps
+// it in zeroed storage, where only the pages that a path reaches are
+// touched.
 class XdgShell final : public Shell, private Allocator {
 public:
-  constexpr explicit XdgShell(const Environment &env) : env_(env), item_{} {}
+  constexpr XdgShell(const Environment &env, ItemIdList &item)
+      : env_(env), item_(item) {}
 
   Status get_malloc(Allocator **allocator) override;
   Status get_special_folder_location(Window *owner, std::int32_t folder_id,
@@ -47,7 +51,7 @@ private:
   void release() override;
 
   const Environment &env_;
-  ItemIdList item_;
+  ItemIdList &item_;
 };
 
 } // namespace shell

@@ -20,10 +20,15 @@ foreach(argument 26 0x1A 032)
   wine_acceptance(appdata_${argument} 0 -l CSIDL_APPDATA -m "${roaming}" -- ${run} ${argument})
 endforeach()
 wine_acceptance(virtual_folder 0 -l CSIDL_BITBUCKET -e -- ${run} 10)
+# Folders that the shell names in its namespace, not in the file system:
+# no path, as Windows gives none.
+wine_acceptance(namespace_folder_1 0 -e -e -- ${run} 1)
+wine_acceptance(namespace_printers 0 -l CSIDL_PRINTERS -e -- ${run} 4)
+wine_acceptance(namespace_network 0 -l CSIDL_NETWORK -e -- ${run} 18)
 wine_acceptance(largest_id 0 -- ${run} 2147483647)
 wine_acceptance(clamped_id 0 -- ${run} 99999999999)
 wine_acceptance(minus_zero 0 -l CSIDL_DESKTOP -m "[A-Z]:\\\\.+" -- ${run} -0)
-# A CSIDL flag reaches the shell, which ignores it, but not the name.
+# A CSIDL flag reaches the shell, but not the name.
 wine_acceptance(flag_not_masked_for_name 0 -e -m "${roaming}" -- ${run} 0x801A)
 wine_acceptance(unnamed_folder 0 -e -m "[A-Z]:\\\\users\\\\[^\\\\]+\\\\Music" -- ${run} 13)
 wine_acceptance(only_first_argument 0 -l CSIDL_APPDATA -m "${roaming}" -- ${run} 26 5)
@@ -105,6 +110,15 @@ redirected(console_cyrillic ${cyrillic} CP1251 Дмитрий --console)
 redirected(console_japanese ${japanese} CP932 山田 --console)
 redirected(console_euro ${western} CP1252 €uro --console)
 redirected(console_no_exact_form ${western} - Łukasz --console)
+
+# A folder that is not there is not located, and CSIDL_FLAG_CREATE makes
+# it, as on Linux. In the redirected prefix, whose user folders the tests
+# change in turn.
+add_test(NAME acceptance.missing_folder
+  COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/missing_folder.sh
+    ${WINE_REDIRECTED_PREFIX} ${tool} -- ${WINE_REDIRECTED})
+set_tests_properties(acceptance.missing_folder PROPERTIES
+  FIXTURES_REQUIRED wine_redirected RESOURCE_LOCK user_shell_folders TIMEOUT 60)
 
 add_test(NAME acceptance.standalone_exe
   COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/check_standalone_exe.sh

@@ -419,7 +419,8 @@ TEST(XdgShell, OperationsThroughTheBoundary) {
   FixtureEnvironment env;
   env.variables["HOME"] = home.path();
   env.there(home.path() + "/Documents");
-  shell::XdgShell xdg(env);
+  shell::ItemIdList item;
+  shell::XdgShell xdg(env, item);
   shell::Shell &sh = xdg;
 
   shell::Allocator *allocator = nullptr;
