@@ -7,15 +7,22 @@
 set -eu
 [ $# -eq 3 ] || { echo "usage: debian_changelog.sh CHANGELOG.md PACKAGE MAINTAINER" >&2; exit 2; }
 LC_ALL=C awk -v package="$2" -v maintainer="$3" '
-function end_entry(  command, stamp) {
-  if (version == "")
-    return
-  # Noon UTC, so that the day is the one the changelog names.
-  command = "date -u -R -d \"" day " 12:00\""
-  if ((command | getline stamp) <= 0)
+function run(command,  line) {
+  if ((command | getline line) <= 0)
     exit 1
   close(command)
-  printf "\n -- %s  %s\n", maintainer, stamp
+  return line
+}
+function end_entry(  seconds) {
+  if (version == "")
+    return
+  # Noon UTC, so that the day is the one the changelog names; an older
+  # release of the same day a minute earlier for each newer one, since
+  # Debian wants the entries in time order.
+  same_day = day == newer_day ? same_day + 1 : 0
+  newer_day = day
+  seconds = run("date -u -d \"" day " 12:00\" +%s") - 60 * same_day
+  printf "\n -- %s  %s\n", maintainer, run("date -u -R -d @" seconds)
 }
 /^## / {
   end_entry()

@@ -1,0 +1,41 @@
+#!/bin/sh
+# Runs the README's cmd example under Wine's cmd, as it stands there, as a
+# batch file beside the program, with APPDIR already set to a stale value
+# in the environment. It must end in "Settings live in" and AppData's path;
+# with --no-exact-form, AppData is first redirected to C:\users\Łukasz,
+# which code page 1252 cannot hold, and it must fall back to the profile.
+#
+# usage: check_cmd_example.sh [--no-exact-form] README PREFIX EXE -- WINE...
+set -u
+no_exact_form=no
+if [ "$1" = --no-exact-form ]; then no_exact_form=yes; shift; fi
+readme=$1 prefix=$2 exe=$3
+shift 3
+[ "$1" = -- ] || { echo "check_cmd_example.sh: no -- before WINE"; exit 2; }
+shift
+here=$(dirname "$0")
+work=$(mktemp -d) || exit 2
+trap 'rm -rf "$work"' EXIT
+
+sh "$here/example.sh" "$readme" cmd | sed 's/$/\r/' >"$work/example.bat" || exit 2
+cp "$exe" "$work/SHGetSpecialFolderLocation.exe" || exit 2
+user=$(ls "$prefix/drive_c/users" | grep -vx Public | head -n 1)
+roaming="C:\\users\\$user\\AppData\\Roaming"
+if [ "$no_exact_form" = yes ]; then
+  mkdir -p "$prefix/drive_c/users/Łukasz" || exit 2
+  LC_ALL=en_US.UTF-8 "$@" reg add \
+    'HKCU\Software\Microsoft\Windows\CurrentVersion\Explorer\User Shell Folders' \
+    /v AppData /t REG_EXPAND_SZ /d 'C:\users\Łukasz' /f >/dev/null 2>&1 ||
+    { echo "FAIL: reg add"; exit 2; }
+  want="Settings live in C:\\users\\$user"
+else
+  want="Settings live in $roaming"
+fi
+
+(cd "$work" && LC_ALL=en_US.UTF-8 APPDIR=STALE-VALUE "$@" cmd /c example.bat \
+  >"$work/out" 2>"$work/err")
+status=$?
+got=$(tail -n 1 "$work/out" | tr -d '\r')
+[ "$status" -eq 0 ] || { echo "FAIL: exit status $status"; cat "$work/out"; exit 1; }
+[ "$got" = "$want" ] || { echo "FAIL: the last line is '$got', wanted '$want'"; exit 1; }
+echo "$want"

@@ -1,0 +1,97 @@
+#!/bin/sh
+# Runs the POSIX shell examples of the README and the manual page as they
+# stand there, with the program on PATH, in fixture homes with and without
+# the folders they use, and checks what they do. The examples that both
+# texts give must be the same.
+#
+# usage: check_examples.sh SOURCE_DIR MANUAL [EMULATOR...] PROGRAM
+#   MANUAL  the manual page's source, SHGetSpecialFolderLocation.1.in
+set -u
+source_dir=$1 manual=$2
+shift 2
+readme=$source_dir/README.md
+example="sh $source_dir/tests/docs/example.sh"
+work=$(mktemp -d) || exit 2
+trap 'rm -rf "$work"' EXIT
+fail() {
+  echo "FAIL: $*"
+  [ ! -s "$work/err" ] || { echo "--- standard error:"; head -c 2000 "$work/err"; }
+  exit 1
+}
+
+# The program by its name, as a user's PATH finds it; a cross-built one
+# through its emulator.
+mkdir "$work/bin"
+printf '#!/bin/sh\nexec %s "$@"\n' "$*" >"$work/bin/SHGetSpecialFolderLocation"
+chmod 755 "$work/bin/SHGetSpecialFolderLocation"
+
+# Runs the shell code on standard input in a fresh fixture folder whose
+# home is ./home and which holds report.pdf, after setting up the home:
+# with the folders the examples use, or without them. Its standard output
+# goes to $work/out and its standard error to $work/err.
+fixture=$work/fixture
+run() { # with|without [ARG...]
+  rm -rf "$fixture" && mkdir -p "$fixture/home" || exit 2
+  [ "$1" = without ] || mkdir -p "$fixture/home/Documents" "$fixture/home/.config"
+  shift
+  echo 'a report' >"$fixture/report.pdf"
+  (cd "$fixture" && env -i HOME="$fixture/home" PATH="$work/bin:/usr/bin:/bin" \
+    sh -s "$@" >"$work/out" 2>"$work/err")
+}
+home=$fixture/home
+
+for name in create every-folder; do
+  $example "$readme" "$name" >"$work/readme.$name" || exit 2
+  $example "$manual" "$name" >"$work/manual.$name" || exit 2
+  cmp -s "$work/readme.$name" "$work/manual.$name" ||
+    fail "the README's and the manual's $name examples differ"
+done
+
+# The README's copy of a report: into the documents folder, else the home.
+$example "$readme" copy-report >"$work/copy-report" || exit 2
+run with <"$work/copy-report" || fail "copy-report with the folder: status $?"
+[ -f "$home/Documents/report.pdf" ] || fail "copy-report did not copy into Documents"
+run without <"$work/copy-report" || fail "copy-report without the folder: status $?"
+[ -f "$home/report.pdf" ] || fail "copy-report did not fall back to the home"
+[ ! -e "$home/Documents" ] || fail "copy-report made a Documents"
+
+# The manual's documents folder in a variable, with its fallback.
+$example "$manual" documents >"$work/documents" || exit 2
+echo 'printf "%s\n" "$docs"' >>"$work/documents"
+run with <"$work/documents" && [ "$(cat "$work/out")" = "$home/Documents" ] ||
+  fail "documents with the folder gives '$(cat "$work/out")'"
+run without <"$work/documents" && [ "$(cat "$work/out")" = "$home" ] ||
+  fail "documents without the folder gives '$(cat "$work/out")'"
+
+# The folder made when it is missing.
+cat "$work/readme.create" >"$work/create"
+echo 'printf "%s\n" "$docs"' >>"$work/create"
+run without <"$work/create" && [ "$(cat "$work/out")" = "$home/Documents" ] ||
+  fail "create gives '$(cat "$work/out")'"
+[ "$(stat -c %a "$home/Documents")" = 700 ] || fail "create did not make a private folder"
+
+# Every named folder, with its path or '-'.
+tab=$(printf '\t')
+run with <"$work/readme.every-folder" || fail "every-folder: status $?"
+[ "$(wc -l <"$work/out")" -eq 22 ] || fail "every-folder writes $(wc -l <"$work/out") lines"
+grep -qx "CSIDL_PERSONAL$tab$home/Documents" "$work/out" || fail "every-folder lacks the documents folder"
+grep -qx "CSIDL_APPDATA$tab$home/.config" "$work/out" || fail "every-folder lacks the config home"
+grep -qx "CSIDL_BITBUCKET$tab-" "$work/out" || fail "every-folder does not mark a virtual folder"
+run without <"$work/readme.every-folder" || fail "every-folder without the folders: status $?"
+grep -qx "CSIDL_PERSONAL$tab-" "$work/out" || fail "every-folder does not mark a missing folder"
+
+# The manual's refusal of a bad number.
+$example "$manual" refuse >"$work/refuse" || exit 2
+run with abc <"$work/refuse"
+[ $? -eq 1 ] && [ "$(cat "$work/err")" = "not a folder number: abc" ] ||
+  fail "refuse on abc: '$(cat "$work/err")'"
+run with 5 <"$work/refuse" && [ ! -s "$work/err" ] || fail "refuse on 5 refuses"
+
+# The manual's transcript, with the fixture's home for /home/ada.
+$example "$manual" transcript >"$work/transcript" || exit 2
+sed -n 's/^\$ //p' "$work/transcript" >"$work/command"
+sed '1d; s|/home/ada|'"$home"'|' "$work/transcript" >"$work/want"
+run with <"$work/command" && cmp -s "$work/want" "$work/out" ||
+  fail "the transcript gives '$(cat "$work/out")'"
+
+echo "the examples work as written"
