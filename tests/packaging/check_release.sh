@@ -1,6 +1,7 @@
 #!/bin/sh
 # Checks the release files that tools/package makes: the six files by name,
-# their SHA256SUMS, the licence in each, and that the portable programs
+# their SHA256SUMS, the licence in each, the README's unpacking of a
+# tarball as it stands there, and that the portable programs
 # write the same bytes, with the same exit status, as the .deb's program
 # over the usage, bad arguments and the folder IDs 0 to 64.
 #
@@ -36,6 +37,17 @@ for arch in x86 x64; do
     fail "the $arch zip has no LICENSE"
   cmp -s "$work/LICENSE.$arch" LICENSE || fail "the $arch zip's LICENSE differs"
 done
+
+# The README's unpacking of the x86_64 tarball, as it stands there, in a
+# fresh home without ~/.local; then the program is on PATH.
+mkdir -p "$work/fresh/home"
+cp "$dir/$base-linux-x86_64.tar.gz" "$work/fresh/" || exit 2
+sh tests/docs/example.sh README.md unpack >"$work/unpack" || fail "no unpack example"
+echo 'SHGetSpecialFolderLocation 40' >>"$work/unpack"
+got=$(cd "$work/fresh" && env -i HOME="$work/fresh/home" PATH=/usr/bin:/bin sh -e "$work/unpack" 2>&1) ||
+  fail "the README's unpacking fails: $got"
+[ "$got" = "
+$work/fresh/home" ] || fail "the unpacked program writes '$got'"
 
 # A fixture environment with a user-dirs.dirs, and a home that holds some
 # of the folders.

@@ -1,5 +1,6 @@
 #include "shell/user_dirs.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -114,6 +115,16 @@ TEST(UserDirsText, HomeLineWithoutHome) {
   EXPECT_EQ(absolute.path, "/x");
 }
 
+TEST(UserDirsText, ValueOfTheLongestPath) {
+  // 4095 bytes and the zero fill the buffer; one byte more does not fit.
+  const std::string longest = "/" + std::string(shell::path_buffer_size - 2, 'a');
+  const Found fits = documents("XDG_DOCUMENTS_DIR=\"" + longest + "\"\n");
+  EXPECT_EQ(fits.result, UserDir::found);
+  EXPECT_TRUE(fits.path == longest);
+  EXPECT_EQ(documents("XDG_DOCUMENTS_DIR=\"" + longest + "a\"\n").result,
+            UserDir::too_long);
+}
+
 TEST(UserDirsText, ValueLongerThanAnyPath) {
   const std::string long_value(shell::path_buffer_size, 'a');
   EXPECT_EQ(documents("XDG_DOCUMENTS_DIR=\"/" + long_value + "\"\n").result,
@@ -162,6 +173,20 @@ TEST_F(UserDirsFile, FifoWithoutWriterDoesNotBlock) {
   EXPECT_EQ(read(fifo), "");
 }
 
+TEST_F(UserDirsFile, FifoWithWriterIsNotRead) {
+  const std::string fifo = folder_.path() + "/user-dirs.dirs";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  // Opened for reading and writing, the FIFO has a writer without
+  // blocking, and what it wrote waits to be read.
+  const int writer = open(fifo.c_str(), O_RDWR | O_NONBLOCK);
+  ASSERT_GE(writer, 0);
+  const std::string text = "XDG_DOCUMENTS_DIR=\"/from-a-fifo\"\n";
+  ASSERT_EQ(write(writer, text.data(), text.size()),
+            static_cast<ssize_t>(text.size()));
+  EXPECT_EQ(read(fifo), "") << "only a regular file is read";
+  close(writer);
+}
+
 TEST_F(UserDirsFile, ReadsNoFurtherThanTheLimit) {
   const std::string line = "XDG_DOCUMENTS_DIR=\"/first\"\n";
   const std::size_t limit = shell::user_dirs_read_limit;
@@ -171,6 +196,9 @@ TEST_F(UserDirsFile, ReadsNoFurtherThanTheLimit) {
     const char *why;
   };
   const std::string filler_to_limit(limit - line.size() - 1, '#');
+  // A valid line as long as line, without its line feed.
+  const std::string last =
+      "XDG_DOCUMENTS_DIR=\"/" + std::string(line.size() - 21, 'x') + "\"";
   const Row rows[] = {
       {line + filler_to_limit + "\n", line + filler_to_limit + "\n",
        "a file of exactly the limit is read whole"},
@@ -179,6 +207,10 @@ TEST_F(UserDirsFile, ReadsNoFurtherThanTheLimit) {
       {std::string(limit + 1, 'x'), "", "one line longer than the limit"},
       {line + filler_to_limit + "\nXDG_DOCUMENTS_DIR=\"/late\"\n",
        line + filler_to_limit + "\n", "a line that starts past the limit"},
+      {filler_to_limit + "\n" + last, filler_to_limit + "\n" + last,
+       "a file of exactly the limit without a final line feed is read whole"},
+      {filler_to_limit + "\n" + last + "x", filler_to_limit + "\n",
+       "one byte more: its last line is cut, and left out"},
   };
   for (const Row &row : rows) {
     SCOPED_TRACE(row.why);
