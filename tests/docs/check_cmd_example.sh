@@ -1,9 +1,11 @@
 #!/bin/sh
 # Runs the README's cmd example under Wine's cmd, as it stands there, as a
 # batch file beside the program, with APPDIR already set to a stale value
-# in the environment. It must end in "Settings live in" and AppData's path;
-# with --no-exact-form, AppData is first redirected to C:\users\Łukasz,
-# which code page 1252 cannot hold, and it must fall back to the profile.
+# in the environment, on a pseudo-terminal: the example's chcp reads and
+# sets the console's code page, which a cmd without a console does not
+# have. It must end in "Settings live in" and AppData's path; with
+# --no-exact-form, AppData is first redirected to C:\users\Łukasz, which
+# code page 1252 cannot hold, and it must fall back to the profile.
 #
 # usage: check_cmd_example.sh [--no-exact-form] README PREFIX EXE -- WINE...
 set -u
@@ -19,7 +21,7 @@ trap 'rm -rf "$work"' EXIT
 
 sh "$here/example.sh" "$readme" cmd | sed 's/$/\r/' >"$work/example.bat" || exit 2
 cp "$exe" "$work/SHGetSpecialFolderLocation.exe" || exit 2
-user=$(ls "$prefix/drive_c/users" | grep -vx Public | head -n 1)
+user=$(id -un)
 roaming="C:\\users\\$user\\AppData\\Roaming"
 if [ "$no_exact_form" = yes ]; then
   mkdir -p "$prefix/drive_c/users/Łukasz" || exit 2
@@ -32,10 +34,20 @@ else
   want="Settings live in $roaming"
 fi
 
-(cd "$work" && LC_ALL=en_US.UTF-8 APPDIR=STALE-VALUE "$@" cmd /c example.bat \
-  >"$work/out" 2>"$work/err")
-status=$?
-got=$(tail -n 1 "$work/out" | tr -d '\r')
-[ "$status" -eq 0 ] || { echo "FAIL: exit status $status"; cat "$work/out"; exit 1; }
-[ "$got" = "$want" ] || { echo "FAIL: the last line is '$got', wanted '$want'"; exit 1; }
-echo "$want"
+# script runs a shell command line: quote every word of it.
+command=
+for word in "$@" cmd /c example.bat; do
+  command="$command '$(printf '%s' "$word" | sed "s/'/'\\\\''/g")'"
+done
+(cd "$work" && LC_ALL=en_US.UTF-8 APPDIR=STALE-VALUE \
+  script -qec "stty -onlcr; $command; echo \"status \$?\"" /dev/null \
+  </dev/null >"$work/terminal")
+# The console's cursor and title sequences, its carriage returns, and the
+# empty lines between the echoed commands.
+LC_ALL=C sed -e 's/\x1b\[[0-9;?]*[A-Za-z]//g' -e 's/\x1b\][^\x07]*\x07//g' \
+  "$work/terminal" | tr -d '\r' | grep -v '^$' >"$work/out"
+status=$(tail -n 1 "$work/out")
+got=$(tail -n 2 "$work/out" | head -n 1)
+[ "$status" = "status 0" ] || { echo "FAIL: $status"; cat "$work/out"; exit 1; }
+[ "$got" = "$want" ] || { cat "$work/out"; printf 'FAIL: wanted %s\n' "$want"; exit 1; }
+printf '%s\n' "$want"
