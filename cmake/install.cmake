@@ -1,19 +1,32 @@
 # What an install puts in place, in one of three layouts:
 # - Windows: one folder with the program, the PowerShell completion, the
-#   licence and the README;
+#   licence, the README and the changelog;
 # - a portable Linux build: a tree for a tarball, bin/ and share/ as a
-#   prefix wants them, with the licence and the README at its top;
+#   prefix wants them, with the licence, the README and the changelog at
+#   its top;
 # - any other Linux build: the layout of a Debian package, with the manual
-#   page compressed and the copyright file and changelog under
-#   share/doc, which `cmake --install --prefix /usr/local` suits too.
+#   page compressed and the copyright file and changelog in the
+#   documentation folder, which `cmake --install --prefix /usr/local` suits
+#   too.
+# The documentation folder is named after the package, as Debian wants it;
+# a packager's own CMAKE_INSTALL_DOCDIR stands.
+set(package_name shgetspecialfolderlocation)
+if(NOT DEFINED CMAKE_INSTALL_DOCDIR)
+  set(CMAKE_INSTALL_DOCDIR share/doc/${package_name} CACHE PATH
+    "Documentation (share/doc/${package_name})")
+endif()
 include(GNUInstallDirs)
+# Folders that an install makes are 0755 whatever the umask.
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+  OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 set(program SHGetSpecialFolderLocation)
 set(completions ${PROJECT_SOURCE_DIR}/completions)
 
 if(WIN32)
   install(TARGETS ${program} RUNTIME DESTINATION .)
   install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/LICENSE
-    ${completions}/${program}-completion.ps1 DESTINATION .)
+    ${PROJECT_SOURCE_DIR}/CHANGELOG.md ${completions}/${program}-completion.ps1
+    DESTINATION .)
   return()
 endif()
 
@@ -31,7 +44,7 @@ set(page ${PROJECT_BINARY_DIR}/${program}.1)
 if(TOOL_PORTABLE)
   install(FILES ${page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
   install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/LICENSE
-    DESTINATION .)
+    ${PROJECT_SOURCE_DIR}/CHANGELOG.md DESTINATION .)
   return()
 endif()
 
@@ -39,7 +52,6 @@ endif()
 # that the same sources give the same bytes.
 set(docs ${PROJECT_BINARY_DIR}/doc)
 file(MAKE_DIRECTORY ${docs})
-set(package_name shgetspecialfolderlocation)
 add_custom_command(OUTPUT ${page}.gz
   COMMAND sh -c "gzip -9n -c \"$0\" >\"$1\"" ${page} ${page}.gz
   DEPENDS ${page}
@@ -79,4 +91,4 @@ License: Expat
 
 install(FILES ${page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${docs}/copyright ${docs}/changelog.gz
-  DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${package_name})
+  DESTINATION ${CMAKE_INSTALL_DOCDIR})

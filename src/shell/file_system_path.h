@@ -9,8 +9,8 @@ namespace shell {
 
 // True for a zero-terminated path that starts with a drive letter, ':' and
 // '\' ("C:\", "d:\Data"), or that names a network share as \\server\share,
-// alone or followed by '\'. The device and long-path forms \\.\ and \\?\
-// are no share.
+// alone or followed by '\'. The device and long-path forms, "\\.\" and
+// "\\?\" at the start, are no share.
 bool is_file_system_path(const wchar_t *path);
 
 } // namespace shell

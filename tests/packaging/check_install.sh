@@ -1,6 +1,6 @@
 #!/bin/sh
 # Installs the build into a temporary prefix and checks that exactly the
-# expected files land there.
+# expected files land there, with the modes a package wants.
 #
 # usage: check_install.sh BUILD_DIR FILE...
 set -u
@@ -19,4 +19,9 @@ if ! cmp -s "$prefix.want" "$prefix.got"; then
   exit 1
 fi
 rm -f "$prefix.got" "$prefix.want"
+# Folders and programs 0755, other files 0644, whatever the umask.
+odd=$(cd "$prefix" && find . -mindepth 1 \( -type d ! -perm 0755 \) -o \
+  \( -type f -path '*/bin/*' ! -perm 0755 \) -o \
+  \( -type f ! -path '*/bin/*' ! -name '*.exe' ! -perm 0644 \))
+[ -z "$odd" ] || { echo "FAIL: installed with other modes: $odd"; exit 1; }
 echo "installed: $*"

@@ -7,7 +7,11 @@
 #
 # A .deb must also pass lintian, pedantic tags included, with no error or
 # warning; with --hardened, its program must pass hardening-check too.
+# Every archive's members must be owned by root, folders and programs 0755
+# and other files 0644, whatever the umask the package was made under. The
+# tools' output is parsed in the C locale, whatever the user's.
 set -u
+export LC_ALL=C
 hardened=no
 if [ "$1" = --hardened ]; then hardened=yes; shift; fi
 kind=$1 build=$2 version=$3
@@ -63,6 +67,26 @@ zip | tgz)
   ;;
 *) fail "unknown kind $kind" ;;
 esac
+
+# Each member's mode and name, then its owner when the listing has one.
+case $kind in
+deb) dpkg-deb --fsys-tarfile "$package" | tar -tv --numeric-owner |
+  awk '{ print $1, $NF, $2 }' ;;
+tgz) tar -tvzf "$package" --numeric-owner | awk '{ print $1, $NF, $2 }' ;;
+zip) unzip -Z "$package" | awk '$1 ~ /^[-d]/ { print $1, $NF }' ;;
+esac >"$work/modes"
+[ -s "$work/modes" ] || fail "no members listed"
+while read -r mode name owner; do
+  case $mode in
+  d*) want=drwxr-xr-x ;;
+  *) case $name in
+    */bin/* | *.exe) want=-rwxr-xr-x ;;
+    *) want=-rw-r--r-- ;;
+    esac ;;
+  esac
+  [ "$mode" = "$want" ] || fail "$name has mode $mode, wanted $want"
+  [ -z "$owner" ] || [ "$owner" = 0/0 ] || fail "$name is owned by $owner"
+done <"$work/modes"
 
 printf '%s\n' "$@" | LC_ALL=C sort >"$work/want"
 cmp -s "$work/want" "$work/got" ||

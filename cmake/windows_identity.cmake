@@ -1,0 +1,44 @@
+# What the Windows program says of itself: a version resource and a
+# manifest made from project() and LICENSE, so that they cannot drift, and
+# the PE header's flags and the oldest Windows it runs on.
+#
+# Both programs run on Windows Vista and later: the path's conversion asks
+# for WC_ERR_INVALID_CHARS where the ANSI code page is UTF-8, which Vista
+# brought, and the manifest names Vista as the oldest system it knows.
+set(TOOL_WINDOWS_VERSION 6.0)
+set(TOOL_WINDOWS_NAME "Windows Vista")
+
+file(STRINGS ${PROJECT_SOURCE_DIR}/LICENSE TOOL_COPYRIGHT REGEX "^Copyright " LIMIT_COUNT 1)
+if(NOT TOOL_COPYRIGHT)
+  message(FATAL_ERROR "LICENSE has no copyright line")
+endif()
+if(CMAKE_SIZEOF_VOID_P EQUAL 8)
+  set(TOOL_MANIFEST_ARCH amd64)
+else()
+  set(TOOL_MANIFEST_ARCH x86)
+endif()
+set(generated ${CMAKE_CURRENT_BINARY_DIR}/generated)
+set(TOOL_MANIFEST ${generated}/SHGetSpecialFolderLocation.exe.manifest)
+configure_file(${PROJECT_SOURCE_DIR}/src/SHGetSpecialFolderLocation.exe.manifest.in
+  ${TOOL_MANIFEST} @ONLY)
+configure_file(${PROJECT_SOURCE_DIR}/src/SHGetSpecialFolderLocation.rc.in
+  ${generated}/SHGetSpecialFolderLocation.rc @ONLY)
+target_sources(SHGetSpecialFolderLocation PRIVATE ${generated}/SHGetSpecialFolderLocation.rc)
+set_source_files_properties(${generated}/SHGetSpecialFolderLocation.rc
+  PROPERTIES OBJECT_DEPENDS ${TOOL_MANIFEST})
+
+string(REPLACE "." ";" version_parts ${TOOL_WINDOWS_VERSION})
+list(GET version_parts 0 major)
+list(GET version_parts 1 minor)
+target_link_options(SHGetSpecialFolderLocation PRIVATE
+  LINKER:--major-os-version,${major},--minor-os-version,${minor}
+  LINKER:--major-subsystem-version,${major},--minor-subsystem-version,${minor}
+  # Address space layout randomization, no code run from data, and no
+  # terminal-server compatibility shims.
+  LINKER:--dynamicbase,--nxcompat,--tsaware)
+if(CMAKE_SIZEOF_VOID_P EQUAL 8)
+  target_link_options(SHGetSpecialFolderLocation PRIVATE LINKER:--high-entropy-va)
+else()
+  # The whole 4 GiB on 64-bit Windows, 3 GiB where 32-bit Windows allows it.
+  target_link_options(SHGetSpecialFolderLocation PRIVATE LINKER:--large-address-aware)
+endif()
