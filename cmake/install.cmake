@@ -23,9 +23,18 @@ set(program SHGetSpecialFolderLocation)
 set(completions ${PROJECT_SOURCE_DIR}/completions)
 
 if(WIN32)
+  # The completion's comment names the folder that this build's zip
+  # unpacks to, as the README does.
+  if(CMAKE_SIZEOF_VOID_P EQUAL 8)
+    set(TOOL_RELEASE_FOLDER ${package_name}-${PROJECT_VERSION}-windows-x64)
+  else()
+    set(TOOL_RELEASE_FOLDER ${package_name}-${PROJECT_VERSION}-windows-x86)
+  endif()
+  configure_file(${completions}/${program}-completion.ps1
+    ${PROJECT_BINARY_DIR}/${program}-completion.ps1 @ONLY)
   install(TARGETS ${program} RUNTIME DESTINATION .)
   install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/LICENSE
-    ${PROJECT_SOURCE_DIR}/CHANGELOG.md ${completions}/${program}-completion.ps1
+    ${PROJECT_SOURCE_DIR}/CHANGELOG.md ${PROJECT_BINARY_DIR}/${program}-completion.ps1
     DESTINATION .)
   return()
 endif()

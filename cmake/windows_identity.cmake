@@ -1,12 +1,7 @@
 # What the Windows program says of itself: a version resource and a
 # manifest made from project() and LICENSE, so that they cannot drift, and
 # the PE header's flags and the oldest Windows it runs on.
-#
-# Both programs run on Windows Vista and later: the path's conversion asks
-# for WC_ERR_INVALID_CHARS where the ANSI code page is UTF-8, which Vista
-# brought, and the manifest names Vista as the oldest system it knows.
-set(TOOL_WINDOWS_VERSION 6.0)
-set(TOOL_WINDOWS_NAME "Windows Vista")
+# (TOOL_WINDOWS_VERSION, set at the top).
 
 file(STRINGS ${PROJECT_SOURCE_DIR}/LICENSE TOOL_COPYRIGHT REGEX "^Copyright " LIMIT_COUNT 1)
 if(NOT TOOL_COPYRIGHT)

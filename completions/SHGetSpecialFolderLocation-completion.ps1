@@ -2,8 +2,9 @@
 # completes to the folder IDs that the program names in its own usage
 # listing, each described by its name; nothing is offered after it.
 #
-# Load it from your profile ($PROFILE), with the path of this file:
-#   . "$HOME\Tools\SHGetSpecialFolderLocation\SHGetSpecialFolderLocation-completion.ps1"
+# Load it from your profile ($PROFILE), with the path of this file in the
+# folder that the release's zip unpacks to, say under $HOME\Tools:
+#   . "$HOME\Tools\@TOOL_RELEASE_FOLDER@\SHGetSpecialFolderLocation-completion.ps1"
 
 Register-ArgumentCompleter -Native `
     -CommandName 'SHGetSpecialFolderLocation', 'SHGetSpecialFolderLocation.exe' `

@@ -1,11 +1,16 @@
 #!/bin/sh
-# Checks that a Windows program stands alone on a fresh Windows: a console
-# program of the kind that file(1) names KIND, which imports only the
-# system's DLLs and is at most 64 KiB once stripped.
+# Checks that a Windows program stands alone on the oldest Windows it names:
+# a console program of the kind that file(1) names KIND, at most 64 KiB once
+# stripped, whose PE header states that Windows (OS and subsystem version)
+# and the hardening flags, stamped with SOURCE_DATE_EPOCH when one is given,
+# and which imports only functions that IMPORTS lists as found in that
+# Windows's DLLs. A new import fails here until someone has checked that
+# the named Windows has it, and added it to the list.
 #
-# usage: check_standalone_exe.sh KIND OBJDUMP STRIP EXE
+# usage: check_standalone_exe.sh KIND OBJDUMP STRIP EXE WINDOWS_VERSION IMPORTS [EPOCH]
 set -u
-kind=$1 objdump=$2 strip=$3 exe=$4
+kind=$1 objdump=$2 strip=$3 exe=$4 windows=$5 imports=$6 epoch=${7:-}
+export LC_ALL=C TZ=UTC
 fail() { echo "FAIL: $*"; exit 1; }
 
 head=$(file -b "$exe")
@@ -14,18 +19,39 @@ case $head in
 *) fail "not a '$kind': $head" ;;
 esac
 
-dlls=$("$objdump" -p "$exe" | sed -n 's/^[[:space:]]*DLL Name: //p')
-[ -n "$dlls" ] || fail "no imports found"
-for dll in $dlls; do
-  case $(printf '%s' "$dll" | tr '[:upper:]' '[:lower:]') in
-  kernel32.dll | msvcrt.dll | shell32.dll | user32.dll | advapi32.dll | ole32.dll) ;;
-  *) fail "imports $dll, which is no system DLL" ;;
-  esac
+header=$("$objdump" -p "$exe")
+field() { printf '%s\n' "$header" | sed -n "s|^$1[[:space:]]*||p" | head -n 1; }
+[ "$(field MajorOSystemVersion).$(field MinorOSystemVersion)" = "$windows" ] ||
+  fail "the OS version is $(field MajorOSystemVersion).$(field MinorOSystemVersion), wanted $windows"
+[ "$(field MajorSubsystemVersion).$(field MinorSubsystemVersion)" = "$windows" ] ||
+  fail "the subsystem version is not $windows"
+flags="DYNAMIC_BASE NX_COMPAT TERMINAL_SERVICE_AWARE"
+case $kind in
+PE32+*) flags="$flags HIGH_ENTROPY_VA" ;;
+*) printf '%s\n' "$header" | grep -q '^[[:space:]]*large address aware$' ||
+  fail "not large address aware" ;;
+esac
+for flag in $flags; do
+  printf '%s\n' "$header" | grep -q "^[[:space:]]*$flag$" || fail "no $flag"
 done
+if [ -n "$epoch" ]; then
+  want=$(date -u -d "@$epoch" '+%a %b %e %H:%M:%S %Y')
+  [ "$(field Time/Date)" = "$want" ] || fail "stamped $(field Time/Date), wanted $want"
+fi
 
-stripped=$(mktemp) || exit 2
-trap 'rm -f "$stripped"' EXIT
-"$strip" -o "$stripped" "$exe" || fail "cannot strip"
-size=$(wc -c <"$stripped")
+# Each import as "DLL function", the DLL's name in lower case.
+printf '%s\n' "$header" | awk '
+  /^[[:space:]]*DLL Name: / { dll = tolower($3); next }
+  dll != "" && /^[[:space:]]*$/ { dll = ""; next }
+  dll != "" && /^[[:space:]]*[0-9a-f]+[[:space:]]+[0-9]+[[:space:]]+[^[:space:]]+$/ { print dll, $3 }
+' | sort -u >"${TMPDIR:-/tmp}/imports.$$"
+got=${TMPDIR:-/tmp}/imports.$$
+trap 'rm -f "$got" "$got.stripped"' EXIT
+[ -s "$got" ] || fail "no imports found"
+unknown=$(grep -v '^#' "$imports" | sort -u | comm -13 - "$got")
+[ -z "$unknown" ] || fail "imports that $imports does not list: $unknown"
+
+"$strip" -o "$got.stripped" "$exe" || fail "cannot strip"
+size=$(wc -c <"$got.stripped")
 [ "$size" -le 65536 ] || fail "stripped size $size is over 64 KiB"
-echo "imports: $dlls; stripped size: $size bytes"
+echo "Windows $windows, $(wc -l <"$got") imports, all listed; stripped size: $size bytes"

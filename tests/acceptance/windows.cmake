@@ -122,4 +122,21 @@ set_tests_properties(acceptance.missing_folder PROPERTIES
 
 add_test(NAME acceptance.standalone_exe
   COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/check_standalone_exe.sh
-    ${executable_kind} ${CMAKE_OBJDUMP} ${CMAKE_STRIP} ${tool})
+    ${executable_kind} ${CMAKE_OBJDUMP} ${CMAKE_STRIP} ${tool}
+    ${TOOL_WINDOWS_VERSION} ${CMAKE_CURRENT_SOURCE_DIR}/windows_vista_imports.txt
+    ${TOOL_SOURCE_DATE_EPOCH})
+
+# The version resource and the manifest, read back by Windows's own calls.
+add_executable(read_identity read_identity.cpp)
+target_link_libraries(read_identity PRIVATE version)
+file(STRINGS ${PROJECT_SOURCE_DIR}/LICENSE copyright REGEX "^Copyright " LIMIT_COUNT 1)
+if(CMAKE_SIZEOF_VOID_P EQUAL 8)
+  set(manifest_arch amd64)
+else()
+  set(manifest_arch x86)
+endif()
+add_test(NAME acceptance.identity
+  COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/check_identity.sh ${tool} ${PROJECT_VERSION}
+    ${manifest_arch} ${PROJECT_DESCRIPTION} ${copyright}
+    -- ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:read_identity>)
+set_tests_properties(acceptance.identity PROPERTIES FIXTURES_REQUIRED wine TIMEOUT 60)

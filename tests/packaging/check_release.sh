@@ -38,6 +38,13 @@ for arch in x86 x64; do
   cmp -s "$work/LICENSE.$arch" LICENSE || fail "the $arch zip's LICENSE differs"
 done
 
+# The PowerShell completion names the folder that its zip unpacks to, in
+# the line that the README gives for the profile.
+load=$(grep -o '\. "$HOME\\Tools\\[^"]*"' README.md | head -n 1)
+[ -n "$load" ] || fail "the README gives no line that loads the completion"
+unzip -p "$dir/$base-windows-x64.zip" "$base-windows-x64/SHGetSpecialFolderLocation-completion.ps1" |
+  grep -qF "$load" || fail "the completion's comment does not say $load"
+
 # The README's unpacking of the x86_64 tarball, as it stands there, in a
 # fresh home without ~/.local; then the program is on PATH.
 mkdir -p "$work/fresh/home"
