@@ -37,12 +37,12 @@ int print_version(const wchar_t *program) {
                 static_cast<unsigned long>(LOWORD(fixed->dwFileVersionMS)),
                 static_cast<unsigned long>(HIWORD(fixed->dwFileVersionLS)),
                 static_cast<unsigned long>(LOWORD(fixed->dwFileVersionLS)));
-  const wchar_t *names[] = {L"FileDescription", L"FileVersion",
-                            L"InternalName",    L"LegalCopyright",
-                            L"OriginalFilename", L"ProductName",
-                            L"ProductVersion"};
+  const wchar_t *names[] = {
+      L"FileDescription",  L"FileVersion", L"InternalName",  L"LegalCopyright",
+      L"OriginalFilename", L"ProductName", L"ProductVersion"};
   for (const wchar_t *name : names) {
-    const std::wstring key = std::wstring(L"\\StringFileInfo\\040904B0\\") + name;
+    const std::wstring key =
+        std::wstring(L"\\StringFileInfo\\040904B0\\") + name;
     wchar_t *value = nullptr;
     if (VerQueryValueW(data.data(), key.c_str(),
                        reinterpret_cast<void **>(&value), &length) &&
@@ -56,7 +56,8 @@ int print_manifest(const wchar_t *program) {
   HMODULE module = LoadLibraryExW(program, nullptr, LOAD_LIBRARY_AS_DATAFILE);
   if (module == nullptr)
     return std::printf("cannot load as data\n"), 1;
-  HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24));
+  HRSRC found =
+      FindResourceW(module, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24));
   HGLOBAL loaded = found != nullptr ? LoadResource(module, found) : nullptr;
   const void *bytes = loaded != nullptr ? LockResource(loaded) : nullptr;
   if (bytes == nullptr)

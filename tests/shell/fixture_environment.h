@@ -56,8 +56,7 @@ public:
   bool make_directory(const char *path) const override {
     const std::string made_path = path;
     const std::size_t slash = made_path.rfind('/');
-    const std::string parent =
-        slash == 0 ? "/" : made_path.substr(0, slash);
+    const std::string parent = slash == 0 ? "/" : made_path.substr(0, slash);
     const auto found = entries.find(parent);
     if (entries.count(made_path) != 0 || found == entries.end() ||
         found->second != Entry::folder)

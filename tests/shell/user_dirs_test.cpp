@@ -117,7 +117,8 @@ TEST(UserDirsText, HomeLineWithoutHome) {
 
 TEST(UserDirsText, ValueOfTheLongestPath) {
   // 4095 bytes and the zero fill the buffer; one byte more does not fit.
-  const std::string longest = "/" + std::string(shell::path_buffer_size - 2, 'a');
+  const std::string longest =
+      "/" + std::string(shell::path_buffer_size - 2, 'a');
   const Found fits = documents("XDG_DOCUMENTS_DIR=\"" + longest + "\"\n");
   EXPECT_EQ(fits.result, UserDir::found);
   EXPECT_TRUE(fits.path == longest);
