@@ -188,17 +188,17 @@ char user_dirs_text[user_dirs_read_limit + 1];
 
 // The user dir that user-dirs.dirs sets, if it sets one: true, with the
 // outcome in location; false leaves the folder to its default below home.
-bool user_dir_setting(const Folder &folder, BaseDirs &dirs, BoundedPath &path,
-                      Location &location) {
-  char file_name[path_buffer_size];
-  BoundedPath file(file_name, sizeof file_name);
-  if (!dirs.user_base(variable_of(Base::config_home), file))
+// The file's name is made in the folder's own path buffer, which the
+// setting or the default then overwrites: no second buffer of the longest
+// path's size is needed.
+bool user_dir_setting(const Folder &folder, BaseDirs &dirs, char *buffer,
+                      BoundedPath &path, Location &location) {
+  if (!dirs.user_base(variable_of(Base::config_home), path))
     return false;
-  file.append("user-dirs.dirs");
-  if (!file.fits())
+  path.append("user-dirs.dirs");
+  if (!path.fits())
     return false;
-  const std::string_view contents =
-      read_user_dirs_file(file_name, user_dirs_text);
+  const std::string_view contents = read_user_dirs_file(buffer, user_dirs_text);
   switch (user_dir_from_text(contents, folder.key, dirs.home(), path)) {
   case UserDir::found:
     location = path.fits() ? Location::path : Location::path_too_long;
@@ -232,7 +232,7 @@ Location locate(const Folder &folder, BaseDirs &dirs, FolderCheck check,
     return Location::no_path;
   case Base::user_dir:
     if (Location set = Location::not_located;
-        user_dir_setting(folder, dirs, path, set))
+        user_dir_setting(folder, dirs, buffer, path, set))
       return checked(set, check, buffer, dirs.env());
     [[fallthrough]]; // to the default, below home
   case Base::home:
