@@ -15,21 +15,15 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR}/packages)
 # The same bytes from the same sources, whatever the umask, time zone or
-# day: every folder 0755 (files and programs get 0644 and 0755 from the
-# install rules), and the times of cpack_options.cmake.
-set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
-  OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+# day: the install rules that CPack runs give the modes (install.cmake),
+# and cpack_options.cmake the times.
 configure_file(${PROJECT_SOURCE_DIR}/cmake/cpack_options.cmake.in
   ${PROJECT_BINARY_DIR}/cpack_options.cmake @ONLY)
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/cpack_options.cmake)
 
 if(WIN32)
   set(CPACK_GENERATOR ZIP)
-  if(CMAKE_SIZEOF_VOID_P EQUAL 8)
-    set(CPACK_SYSTEM_NAME windows-x64)
-  else()
-    set(CPACK_SYSTEM_NAME windows-x86)
-  endif()
+  set(CPACK_SYSTEM_NAME ${TOOL_WINDOWS_SYSTEM})
   set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
 elseif(TOOL_PORTABLE)
   set(CPACK_GENERATOR TGZ)

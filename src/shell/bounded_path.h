@@ -22,6 +22,8 @@ public:
   // then holds the empty string.
   bool fits() const { return fits_; }
   std::string_view view() const { return {buffer_, length_}; }
+  // The zero-terminated path in the buffer, for the calls that take one.
+  char *c_str() { return buffer_; }
 
 private:
   void put(std::string_view bytes);

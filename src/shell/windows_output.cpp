@@ -4,34 +4,20 @@
 // text mode ends each line in CR LF.
 #include <windows.h>
 
+#include "console_line.h"
 #include "output.h"
 
 namespace shell {
 
 namespace {
 
-// The longest line the tool writes, in bytes: a path of at most MAX_PATH
-// bytes with its zero, or the contact line, whose address CMake holds to
-// 254 bytes.
-constexpr int longest_line = 300;
-
 class ConsoleOutput final : public Output {
 public:
   explicit ConsoleOutput(HANDLE console) : console_(console) {}
 
   void write_line(std::string_view text) override {
-    wchar_t wide[longest_line + 2];
-    int length = 0;
-    if (!text.empty() && text.size() <= longest_line) {
-      // The text came from the ANSI code page exactly, so it goes back
-      // exactly; were it ever refused (0), the line would be shown empty
-      // rather than with a character replaced.
-      length = MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, text.data(),
-                                   static_cast<int>(text.size()), wide,
-                                   longest_line);
-    }
-    wide[length++] = L'\r';
-    wide[length++] = L'\n';
+    wchar_t wide[console_line_limit + 2];
+    const int length = console_line(text, wide);
     DWORD written = 0;
     WriteConsoleW(console_, wide, static_cast<DWORD>(length), &written,
                   nullptr);

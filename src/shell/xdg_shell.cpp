@@ -150,7 +150,7 @@ public:
   // with no entry that has it, the one that check makes in the first.
   // DONT_VERIFY takes the first entry as it stands.
   Location system_folder(const BaseVariable &variable, const char *below,
-                         FolderCheck check, char *buffer, BoundedPath &path) {
+                         FolderCheck check, BoundedPath &path) {
     const char *value = env_.variable(variable.name);
     std::string_view entries = value != nullptr ? value : "";
     std::string_view first = next_absolute_entry(entries);
@@ -164,15 +164,15 @@ public:
       path.append(below);
       if (!path.fits())
         return Location::path_too_long;
-      if (check == FolderCheck::dont_verify || env_.is_directory(buffer))
+      if (check == FolderCheck::dont_verify || env_.is_directory(path.c_str()))
         return Location::path;
     }
     if (check != FolderCheck::create)
       return Location::not_located;
     path.assign(first);
     path.append(below);
-    return folder_is_there(buffer, check, env_) ? Location::path
-                                                : Location::not_located;
+    return folder_is_there(path.c_str(), check, env_) ? Location::path
+                                                      : Location::not_located;
   }
 
 private:
@@ -191,14 +191,15 @@ char user_dirs_text[user_dirs_read_limit + 1];
 // The file's name is made in the folder's own path buffer, which the
 // setting or the default then overwrites: no second buffer of the longest
 // path's size is needed.
-bool user_dir_setting(const Folder &folder, BaseDirs &dirs, char *buffer,
-                      BoundedPath &path, Location &location) {
+bool user_dir_setting(const Folder &folder, BaseDirs &dirs, BoundedPath &path,
+                      Location &location) {
   if (!dirs.user_base(variable_of(Base::config_home), path))
     return false;
   path.append("user-dirs.dirs");
   if (!path.fits())
     return false;
-  const std::string_view contents = read_user_dirs_file(buffer, user_dirs_text);
+  const std::string_view contents =
+      read_user_dirs_file(path.c_str(), user_dirs_text);
   switch (user_dir_from_text(contents, folder.key, dirs.home(), path)) {
   case UserDir::found:
     location = path.fits() ? Location::path : Location::path_too_long;
@@ -216,24 +217,24 @@ bool user_dir_setting(const Folder &folder, BaseDirs &dirs, char *buffer,
 }
 
 // A path that fits is located only when the check lets it be.
-Location checked(Location location, FolderCheck check, char *buffer,
+Location checked(Location location, FolderCheck check, BoundedPath &path,
                  const Environment &env) {
-  if (location == Location::path && !folder_is_there(buffer, check, env))
+  if (location == Location::path && !folder_is_there(path.c_str(), check, env))
     return Location::not_located;
   return location;
 }
 
-// The folder's path in buffer, which path builds, and whether the check
-// lets it be given.
+// The folder's path, built in path, and whether the check lets it be
+// given.
 Location locate(const Folder &folder, BaseDirs &dirs, FolderCheck check,
-                char *buffer, BoundedPath &path) {
+                BoundedPath &path) {
   switch (folder.base) {
   case Base::none:
     return Location::no_path;
   case Base::user_dir:
     if (Location set = Location::not_located;
-        user_dir_setting(folder, dirs, buffer, path, set))
-      return checked(set, check, buffer, dirs.env());
+        user_dir_setting(folder, dirs, path, set))
+      return checked(set, check, path, dirs.env());
     [[fallthrough]]; // to the default, below home
   case Base::home:
     if (dirs.home() == nullptr)
@@ -249,11 +250,11 @@ Location locate(const Folder &folder, BaseDirs &dirs, FolderCheck check,
   case Base::system_data:
   case Base::system_config:
     return dirs.system_folder(variable_of(folder.base), folder.below, check,
-                              buffer, path);
+                              path);
   }
   path.append(folder.below);
   return checked(path.fits() ? Location::path : Location::path_too_long, check,
-                 buffer, dirs.env());
+                 path, dirs.env());
 }
 
 } // namespace
@@ -268,7 +269,7 @@ Location locate_xdg_folder(std::int32_t folder_id, const Environment &env,
   const FolderCheck check = folder_check_of(folder_id);
   BaseDirs dirs(env);
   BoundedPath built(path, path_buffer_size);
-  const Location location = locate(*folder, dirs, check, path, built);
+  const Location location = locate(*folder, dirs, check, built);
   if (location != Location::path)
     path[0] = '\0';
   return location;

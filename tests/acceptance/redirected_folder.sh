@@ -11,11 +11,11 @@
 #             exact form in it and the path line must be empty
 #   FOLDER    the folder below C:\users, in UTF-8, with / between its parts
 #
-# --console runs the program on a pseudo-terminal, where it writes the
-# console, and wants the terminal to get the path in UTF-8 (an empty line
-# for -), each line ending in CR LF, byte for byte once the terminal's
-# control sequences are taken out. The terminal passes on what the console
-# writes as it is (stty -onlcr), so a line that ends in LF alone shows.
+# --console runs the program on a pseudo-terminal (on_console.sh), where it
+# writes the console, and wants the terminal to get the path in UTF-8 (an
+# empty line for -), byte for byte once the terminal's control sequences
+# are taken out. Wine's console draws its own line ends on the terminal,
+# so the CR LF that the program writes is checked by console_line_tests.
 set -u
 console=no
 if [ "$1" = --console ]; then console=yes; shift; fi
@@ -47,17 +47,9 @@ LC_ALL=$locale "$@" reg add \
 if [ "$console" = yes ]; then
   [ "$codepage" = - ] || printf '%s' "$windows_path" >"$work/path"
   printf 'CSIDL_APPDATA\r\n%s\r\n' "$(cat "$work/path")" >"$work/want"
-  # script runs a shell command line: quote every word of it.
-  command=
-  for word in "$@" "$exe" 26; do
-    command="$command '$(printf '%s' "$word" | sed "s/'/'\\\\''/g")'"
-  done
-  LC_ALL=$locale script -qec "stty -onlcr; $command 2>'$work/err'" /dev/null \
-    </dev/null >"$work/terminal"
+  LC_ALL=$locale sh "$(dirname "$0")/on_console.sh" "$work/err" "$@" "$exe" 26 \
+    >"$work/out"
   status=$?
-  # The console's cursor and title sequences.
-  LC_ALL=C sed -e 's/\x1b\[[0-9;?]*[A-Za-z]//g' -e 's/\x1b\][^\x07]*\x07//g' \
-    "$work/terminal" >"$work/out"
 else
   if [ "$codepage" != - ]; then
     printf '%s' "$windows_path" | iconv -f UTF-8 -t "$codepage" >"$work/path" ||

@@ -15,7 +15,7 @@ readme=$1 prefix=$2 exe=$3
 shift 3
 [ "$1" = -- ] || { echo "check_cmd_example.sh: no -- before WINE"; exit 2; }
 shift
-here=$(dirname "$0")
+here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d) || exit 2
 trap 'rm -rf "$work"' EXIT
 
@@ -34,20 +34,14 @@ else
   want="Settings live in $roaming"
 fi
 
-# script runs a shell command line: quote every word of it.
-command=
-for word in "$@" cmd /c example.bat; do
-  command="$command '$(printf '%s' "$word" | sed "s/'/'\\\\''/g")'"
-done
 (cd "$work" && LC_ALL=en_US.UTF-8 APPDIR=STALE-VALUE \
-  script -qec "stty -onlcr; $command; echo \"status \$?\"" /dev/null \
-  </dev/null >"$work/terminal")
-# The console's cursor and title sequences, its carriage returns, and the
-# empty lines between the echoed commands.
-LC_ALL=C sed -e 's/\x1b\[[0-9;?]*[A-Za-z]//g' -e 's/\x1b\][^\x07]*\x07//g' \
-  "$work/terminal" | tr -d '\r' | grep -v '^$' >"$work/out"
-status=$(tail -n 1 "$work/out")
-got=$(tail -n 2 "$work/out" | head -n 1)
-[ "$status" = "status 0" ] || { echo "FAIL: $status"; cat "$work/out"; exit 1; }
+  sh "$here/../acceptance/on_console.sh" "$work/err" "$@" cmd /c example.bat \
+  >"$work/terminal")
+status=$?
+# Without the carriage returns and the empty lines between the echoed
+# commands.
+tr -d '\r' <"$work/terminal" | grep -v '^$' >"$work/out"
+got=$(tail -n 1 "$work/out")
+[ "$status" -eq 0 ] || { echo "FAIL: exit status $status"; cat "$work/out"; exit 1; }
 [ "$got" = "$want" ] || { cat "$work/out"; printf 'FAIL: wanted %s\n' "$want"; exit 1; }
 printf '%s\n' "$want"
