@@ -65,7 +65,9 @@ int dispatch(int argc, const char *const *argv, shell::Shell &shell,
 int run_tool(int argc, const char *const *argv, shell::Shell &shell,
              shell::Output &out) {
   const int status = dispatch(argc, argv, shell, out);
-  // A failed write changes nothing: the status is the lookup's.
-  out.flush();
+  // Output that did not arrive whole is no answer, whatever the lookup
+  // found: a cut path would name another folder.
+  if (!out.flush())
+    return 1;
   return status;
 }

@@ -227,11 +227,14 @@ public:
   std::vector<std::string> lines;
   std::size_t lines_at_flush = 0;
   int flushes = 0;
+  // What the flush says: false as when the output was closed or full.
+  bool arrived = true;
 
   void write_line(std::string_view text) override { lines.emplace_back(text); }
-  void flush() override {
+  bool flush() override {
     ++flushes;
     lines_at_flush = lines.size();
+    return arrived;
   }
 };
 
@@ -258,6 +261,34 @@ TEST(Driver, HandsOverWholeLinesThenFlushesOnce) {
       EXPECT_EQ(line.find('\n'), std::string::npos) << line;
     EXPECT_EQ(out.flushes, 1);
     EXPECT_EQ(out.lines_at_flush, out.lines.size());
+  }
+}
+
+// Output that did not arrive whole fails the run on every path that
+// writes, whatever the run would have given.
+TEST(Driver, OutputThatDidNotArriveFailsTheRun) {
+  struct Row {
+    const char *why;
+    std::vector<const char *> args;
+    int status_when_arrived;
+  };
+  const Row rows[] = {
+      {"usage", {}, 0},
+      {"a folder", {"26"}, 0},
+      {"a refused argument", {"abc"}, 1},
+  };
+  for (const Row &row : rows) {
+    SCOPED_TRACE(row.why);
+    for (const bool arrived : {true, false}) {
+      SCOPED_TRACE(arrived ? "arrived" : "did not arrive");
+      std::vector<const char *> args = row.args;
+      args.insert(args.begin(), "SHGetSpecialFolderLocation");
+      ScriptedShell shell;
+      RecordingOutput out;
+      out.arrived = arrived;
+      EXPECT_EQ(run_tool(static_cast<int>(args.size()), args.data(), shell, out),
+                arrived ? row.status_when_arrived : 1);
+    }
   }
 }
 

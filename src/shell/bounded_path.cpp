@@ -44,7 +44,8 @@ void BoundedPath::append(std::string_view component) {
 void BoundedPath::put(std::string_view bytes) {
   if (!fits_)
     return;
-  if (bytes.size() >= capacity_ - length_) {
+  if (bytes.size() >= capacity_ - length_ ||
+      bytes.find('\n') != std::string_view::npos) {
     fits_ = false;
     length_ = 0;
     buffer_[0] = '\0';

@@ -1,5 +1,8 @@
 // Building a path in a fixed buffer: joins with exactly one '/', drops
 // trailing slashes (a lone "/" stays), and never writes past the buffer.
+// A path that holds a line feed counts as one that does not fit: the tool
+// writes a path as one line, and a script reading that line would take the
+// part before the line feed for the folder.
 #ifndef SHELL_BOUNDED_PATH_H
 #define SHELL_BOUNDED_PATH_H
 
@@ -18,8 +21,8 @@ public:
   // dropped, and an empty component adds nothing.
   void append(std::string_view component);
 
-  // False once the path, with its terminating zero, did not fit. The buffer
-  // then holds the empty string.
+  // False once the path, with its terminating zero, did not fit, or took in
+  // a line feed. The buffer and the view then hold the empty string.
   bool fits() const { return fits_; }
   std::string_view view() const { return {buffer_, length_}; }
   // The zero-terminated path in the buffer, for the calls that take one.

@@ -26,9 +26,10 @@ public:
     put(text);
     put("\n");
   }
-  void flush() override {
+  bool flush() override {
     send({held_, length_});
     length_ = 0;
+    return !failed_;
   }
 
 private:
@@ -44,8 +45,9 @@ private:
     length_ += bytes.size();
   }
 
-  // Writes all of bytes, or stops at the first failure, after which
-  // nothing more is tried: the run's status does not depend on it.
+  // Writes all of bytes, going on after a short write, or stops at the
+  // first failure (a closed or full output, a reader that has gone), after
+  // which nothing more is tried and the flush tells of it.
   void send(std::string_view bytes) {
     while (!failed_ && !bytes.empty()) {
       const ssize_t n = ::write(1, bytes.data(), bytes.size());

@@ -12,10 +12,13 @@ namespace shell {
 class Output {
 public:
   // Writes text, which holds no line feed, and ends the line. The bytes are
-  // in the code page the shell gives paths in. A failed write is not told.
+  // in the code page the shell gives paths in. A line may be held back
+  // until the flush; a write that fails is told there.
   virtual void write_line(std::string_view text) = 0;
-  // Sends on whatever is still held back.
-  virtual void flush() = 0;
+  // Sends on whatever is still held back. False when any line of the run,
+  // or any part of one, did not reach its destination: a cut line reads as
+  // another path, so a run whose output did not arrive whole has failed.
+  virtual bool flush() = 0;
 
 protected:
   ~Output() = default;
@@ -28,7 +31,7 @@ public:
   explicit StreamOutput(std::FILE *stream) : stream_(stream) {}
 
   void write_line(std::string_view text) override;
-  void flush() override;
+  bool flush() override;
 
 private:
   std::FILE *stream_;

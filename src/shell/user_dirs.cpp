@@ -129,10 +129,16 @@ UserDir user_dir_from_text(std::string_view text, std::string_view key,
 }
 
 std::string_view read_user_dirs_file(const char *path, char *buffer) {
+  // Opening some files does something: a tape rewinds, a terminal becomes
+  // the controlling one, a FIFO counts a reader. So only a regular file is
+  // opened, and what was opened is checked again, since the name may have
+  // been given to something else in between.
+  struct stat st;
+  if (stat(path, &st) != 0 || !S_ISREG(st.st_mode))
+    return {};
   const int fd = open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0)
     return {};
-  struct stat st;
   std::size_t length = 0;
   if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
     // One byte past the limit tells whether the file goes on beyond it.

@@ -29,7 +29,8 @@ UserDir user_dir_from_text(std::string_view text, std::string_view key,
 // Reads at most user_dirs_read_limit bytes of the file at path into buffer,
 // which has room for user_dirs_read_limit + 1 bytes, and gives the text of
 // its complete lines. Gives an empty text when the file is missing,
-// unreadable or not a regular file. Never blocks on a FIFO.
+// unreadable or not a regular file; only a regular file is opened, so a
+// FIFO or a device named there is neither opened nor waited on.
 std::string_view read_user_dirs_file(const char *path, char *buffer);
 
 } // namespace shell

@@ -19,15 +19,19 @@ public:
     wchar_t wide[console_line_limit + 2];
     const int length = console_line(text, wide);
     DWORD written = 0;
-    WriteConsoleW(console_, wide, static_cast<DWORD>(length), &written,
-                  nullptr);
+    if (!WriteConsoleW(console_, wide, static_cast<DWORD>(length), &written,
+                       nullptr) ||
+        written != static_cast<DWORD>(length))
+      failed_ = true;
   }
 
-  // A console write is not held back.
-  void flush() override {}
+  // A console write is not held back: the flush only tells whether every
+  // line went out whole.
+  bool flush() override { return !failed_; }
 
 private:
   HANDLE console_;
+  bool failed_ = false;
 };
 
 } // namespace

@@ -1,11 +1,8 @@
 // The freedesktop shell on the process's own environment and file system.
 #include <limits.h>
 #include <signal.h>
-#include <sys/stat.h>
 
-#include <cstdlib>
-
-#include "passwd_home.h"
+#include "process_environment.h"
 #include "xdg_shell.h"
 
 namespace shell {
@@ -14,36 +11,19 @@ static_assert(path_buffer_size == PATH_MAX, "the path buffer is PATH_MAX");
 
 namespace {
 
-class ProcessEnvironment final : public Environment {
-public:
-  const char *variable(const char *name) const override {
-    return std::getenv(name);
-  }
-  const char *passwd_home() const override { return passwd_home_of_user(); }
-  bool is_directory(const char *path) const override {
-    struct stat st;
-    return stat(path, &st) == 0 && S_ISDIR(st.st_mode);
-  }
-  // mkdir never follows a symbolic link in the last component: a dangling
-  // one fails with EEXIST, and its target is not made.
-  bool make_directory(const char *path) const override {
-    return mkdir(path, 0700) == 0;
-  }
-};
-
-constexpr ProcessEnvironment process_environment;
 ItemIdList item;
 
 } // namespace
 
 Shell &platform_shell() {
-  static XdgShell shell(process_environment, item);
+  static XdgShell shell(process_environment(), item);
   return shell;
 }
 
 void prepare_process() {
-  // A reader that has gone makes the writes fail; it does not end the run,
-  // whose exit status stays the lookup's.
+  // A reader that has gone makes the writes fail (EPIPE) instead of ending
+  // the run by a signal: the run then ends as any failed write ends it,
+  // with status 1 and nothing on standard error.
   signal(SIGPIPE, SIG_IGN);
 }
 

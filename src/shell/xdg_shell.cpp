@@ -29,37 +29,45 @@ struct Folder {
   const char *below;
   // The user dir's key in user-dirs.dirs.
   const char *key;
+  // The mode that CSIDL_FLAG_CREATE makes it and its missing parents with.
+  std::uint32_t mode;
 };
 
+constexpr std::uint32_t own = private_folder_mode;
+// The folders that Windows shares among all users: the common start menu,
+// programs and start-up, the common application data and templates, and
+// the public folder.
+constexpr std::uint32_t shared = shared_folder_mode;
+
 const Folder folders[] = {
-    {0, Base::user_dir, "Desktop", "DESKTOP"},
-    {1, Base::none, "", ""},
-    {2, Base::data_home, "applications", ""},
-    {3, Base::none, "", ""},
-    {4, Base::none, "", ""},
-    {5, Base::user_dir, "Documents", "DOCUMENTS"},
-    {7, Base::config_home, "autostart", ""},
-    {8, Base::none, "", ""},
-    {10, Base::none, "", ""},
-    {11, Base::data_home, "applications", ""},
-    {13, Base::user_dir, "Music", "MUSIC"},
-    {14, Base::user_dir, "Videos", "VIDEOS"},
-    {16, Base::user_dir, "Desktop", "DESKTOP"},
-    {17, Base::none, "", ""},
-    {18, Base::none, "", ""},
-    {20, Base::data_home, "fonts", ""},
-    {21, Base::user_dir, "Templates", "TEMPLATES"},
-    {22, Base::system_data, "applications", ""},
-    {23, Base::system_data, "applications", ""},
-    {24, Base::system_config, "autostart", ""},
-    {26, Base::config_home, "", ""},
-    {28, Base::data_home, "", ""},
-    {32, Base::cache_home, "", ""},
-    {35, Base::system_data, "", ""},
-    {39, Base::user_dir, "Pictures", "PICTURES"},
-    {40, Base::home, "", ""},
-    {45, Base::system_data, "templates", ""},
-    {46, Base::user_dir, "Public", "PUBLICSHARE"},
+    {0, Base::user_dir, "Desktop", "DESKTOP", own},
+    {1, Base::none, "", "", own},
+    {2, Base::data_home, "applications", "", own},
+    {3, Base::none, "", "", own},
+    {4, Base::none, "", "", own},
+    {5, Base::user_dir, "Documents", "DOCUMENTS", own},
+    {7, Base::config_home, "autostart", "", own},
+    {8, Base::none, "", "", own},
+    {10, Base::none, "", "", own},
+    {11, Base::data_home, "applications", "", own},
+    {13, Base::user_dir, "Music", "MUSIC", own},
+    {14, Base::user_dir, "Videos", "VIDEOS", own},
+    {16, Base::user_dir, "Desktop", "DESKTOP", own},
+    {17, Base::none, "", "", own},
+    {18, Base::none, "", "", own},
+    {20, Base::data_home, "fonts", "", own},
+    {21, Base::user_dir, "Templates", "TEMPLATES", own},
+    {22, Base::system_data, "applications", "", shared},
+    {23, Base::system_data, "applications", "", shared},
+    {24, Base::system_config, "autostart", "", shared},
+    {26, Base::config_home, "", "", own},
+    {28, Base::data_home, "", "", own},
+    {32, Base::cache_home, "", "", own},
+    {35, Base::system_data, "", "", shared},
+    {39, Base::user_dir, "Pictures", "PICTURES", own},
+    {40, Base::home, "", "", own},
+    {45, Base::system_data, "templates", "", shared},
+    {46, Base::user_dir, "Public", "PUBLICSHARE", shared},
 };
 
 // The variable that sets a base, and the base without it: below home for
@@ -144,35 +152,42 @@ public:
     return true;
   }
 
-  // The system folder below, searched for in the absolute entries of the
-  // colon-separated variable in order, or of its fallback when it holds
-  // none: the first entry that has it, a path too long to look at, or
-  // with no entry that has it, the one that check makes in the first.
-  // DONT_VERIFY takes the first entry as it stands.
-  Location system_folder(const BaseVariable &variable, const char *below,
+  // The system folder below, searched for in order in the absolute
+  // entries of the colon-separated variable, or of its fallback when the
+  // variable holds none. An entry whose path with below does not fit the
+  // buffer is passed over. The folder is the first entry that has it; with
+  // DONT_VERIFY, the first entry as it stands; with CREATE, when no entry
+  // has it, the one made in the first entry. When no entry fits at all,
+  // the folder is located with no path that can be given.
+  Location system_folder(const BaseVariable &variable, const Folder &folder,
                          FolderCheck check, BoundedPath &path) {
     const char *value = env_.variable(variable.name);
     std::string_view entries = value != nullptr ? value : "";
-    std::string_view first = next_absolute_entry(entries);
-    if (first.empty()) {
+    std::string_view entry = next_absolute_entry(entries);
+    if (entry.empty()) {
       entries = variable.fallback;
-      first = next_absolute_entry(entries);
+      entry = next_absolute_entry(entries);
     }
-    for (std::string_view entry = first; !entry.empty();
-         entry = next_absolute_entry(entries)) {
+    std::string_view first_that_fits;
+    for (; !entry.empty(); entry = next_absolute_entry(entries)) {
       path.assign(entry);
-      path.append(below);
+      path.append(folder.below);
       if (!path.fits())
-        return Location::path_too_long;
+        continue;
+      if (first_that_fits.empty())
+        first_that_fits = entry;
       if (check == FolderCheck::dont_verify || env_.is_directory(path.c_str()))
         return Location::path;
     }
+    if (first_that_fits.empty())
+      return Location::path_too_long;
     if (check != FolderCheck::create)
       return Location::not_located;
-    path.assign(first);
-    path.append(below);
-    return folder_is_there(path.c_str(), check, env_) ? Location::path
-                                                      : Location::not_located;
+    path.assign(first_that_fits);
+    path.append(folder.below);
+    return folder_is_there(path.c_str(), check, folder.mode, env_)
+               ? Location::path
+               : Location::not_located;
   }
 
 private:
@@ -217,9 +232,10 @@ bool user_dir_setting(const Folder &folder, BaseDirs &dirs, BoundedPath &path,
 }
 
 // A path that fits is located only when the check lets it be.
-Location checked(Location location, FolderCheck check, BoundedPath &path,
-                 const Environment &env) {
-  if (location == Location::path && !folder_is_there(path.c_str(), check, env))
+Location checked(Location location, const Folder &folder, FolderCheck check,
+                 BoundedPath &path, const Environment &env) {
+  if (location == Location::path &&
+      !folder_is_there(path.c_str(), check, folder.mode, env))
     return Location::not_located;
   return location;
 }
@@ -234,7 +250,7 @@ Location locate(const Folder &folder, BaseDirs &dirs, FolderCheck check,
   case Base::user_dir:
     if (Location set = Location::not_located;
         user_dir_setting(folder, dirs, path, set))
-      return checked(set, check, path, dirs.env());
+      return checked(set, folder, check, path, dirs.env());
     [[fallthrough]]; // to the default, below home
   case Base::home:
     if (dirs.home() == nullptr)
@@ -249,12 +265,11 @@ Location locate(const Folder &folder, BaseDirs &dirs, FolderCheck check,
     break;
   case Base::system_data:
   case Base::system_config:
-    return dirs.system_folder(variable_of(folder.base), folder.below, check,
-                              path);
+    return dirs.system_folder(variable_of(folder.base), folder, check, path);
   }
   path.append(folder.below);
-  return checked(path.fits() ? Location::path : Location::path_too_long, check,
-                 path, dirs.env());
+  return checked(path.fits() ? Location::path : Location::path_too_long,
+                 folder, check, path, dirs.env());
 }
 
 } // namespace

@@ -48,9 +48,37 @@ TEST(BoundedPath, FitsOnlyWithItsTerminatingZero) {
   path.append("def");
   EXPECT_FALSE(path.fits()) << "eight bytes leave no room for the zero";
   EXPECT_STREQ(buffer, "") << "never a cut path";
+  EXPECT_EQ(path.view(), "") << "and its view is empty too";
   path.append("x");
   EXPECT_FALSE(path.fits()) << "a path that did not fit stays failed";
   EXPECT_STREQ(buffer, "");
+  EXPECT_EQ(path.view(), "");
+}
+
+// The output gives a path as one line: a line feed anywhere in it would
+// give the part before it as the folder.
+TEST(BoundedPath, ALineFeedDoesNotFit) {
+  struct Row {
+    const char *base;
+    const char *component;
+    const char *why;
+  };
+  const Row rows[] = {
+      {"/tmp/base\n/etc", "fonts", "in the base"},
+      {"/home/u", "a\nb", "in a component"},
+      {"/home/u", "\n", "a component that is a line feed alone"},
+      {"/home/u\n", "", "at the end of the base"},
+  };
+  for (const Row &row : rows) {
+    SCOPED_TRACE(row.why);
+    char buffer[64] = "garbage";
+    shell::BoundedPath path(buffer, sizeof buffer);
+    path.assign(row.base);
+    path.append(row.component);
+    EXPECT_FALSE(path.fits());
+    EXPECT_STREQ(buffer, "");
+    EXPECT_EQ(path.view(), "");
+  }
 }
 
 TEST(BoundedPath, NeverWritesPastTheBuffer) {

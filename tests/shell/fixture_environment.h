@@ -24,8 +24,12 @@ public:
   // make_directory adds to it, as the file system changes under a const
   // Environment.
   mutable std::map<std::string, Entry> entries{{"/", Entry::folder}};
-  // The folders that make_directory made, in order.
+  // The folders that make_directory made, in order, and their modes.
   mutable std::vector<std::string> made;
+  mutable std::map<std::string, std::uint32_t> modes;
+  // The path of each directory handed out, by its number; empty once
+  // closed.
+  mutable std::vector<std::string> opened;
 
   // Puts a folder at path, with the folders on its way.
   void there(const std::string &path) {
@@ -41,6 +45,16 @@ public:
     entries[path] = entry;
   }
 
+  // The directories still open.
+  std::size_t open_count() const {
+    std::size_t count = 0;
+    for (const std::string &path : opened) {
+      if (!path.empty())
+        ++count;
+    }
+    return count;
+  }
+
   const char *variable(const char *name) const override {
     const auto found = variables.find(name);
     return found == variables.end() ? nullptr : found->second.c_str();
@@ -51,19 +65,33 @@ public:
     return found != entries.end() && (found->second == Entry::folder ||
                                       found->second == Entry::read_only_folder);
   }
-  // As mkdir(2): nothing is made where something stands, or where the
-  // parent is no folder or is read-only.
-  bool make_directory(const char *path) const override {
-    const std::string made_path = path;
-    const std::size_t slash = made_path.rfind('/');
-    const std::string parent = slash == 0 ? "/" : made_path.substr(0, slash);
-    const auto found = entries.find(parent);
-    if (entries.count(made_path) != 0 || found == entries.end() ||
-        found->second != Entry::folder)
-      return false;
-    entries[made_path] = Entry::folder;
-    made.push_back(made_path);
-    return true;
+  Directory open_directory(const char *path) const override {
+    return is_directory(path) ? handle(path) : -1;
+  }
+  // As mkdirat(2): nothing is made where something stands, or where the
+  // parent is read-only; a folder that stands there is opened.
+  Directory make_directory(Directory parent, const char *name,
+                           std::uint32_t mode) const override {
+    const std::string &in = opened.at(static_cast<std::size_t>(parent));
+    const std::string path = (in == "/" ? "" : in) + "/" + name;
+    const auto standing = entries.find(path);
+    if (standing != entries.end())
+      return is_directory(path.c_str()) ? handle(path) : -1;
+    if (entries.at(in) != Entry::folder)
+      return -1;
+    entries[path] = Entry::folder;
+    made.push_back(path);
+    modes[path] = mode;
+    return handle(path);
+  }
+  void close_directory(Directory directory) const override {
+    opened.at(static_cast<std::size_t>(directory)).clear();
+  }
+
+private:
+  Directory handle(const std::string &path) const {
+    opened.push_back(path);
+    return static_cast<Directory>(opened.size() - 1);
   }
 };
 

@@ -137,7 +137,7 @@ TEST_F(XdgShellTest, EveryFolderFromTheVariables) {
 
 TEST_F(XdgShellTest, OtherFoldersAreNotLocated) {
   for (std::int32_t id :
-       {6, 9, 12, 15, 19, 25, 27, 29, 47, 99, 255, 2147483647}) {
+       {6, 9, 12, 15, 19, 25, 27, 29, 47, 99, 168, 255, 2147483647}) {
     SCOPED_TRACE(id);
     expect_no(Location::not_located, id);
   }
@@ -277,6 +277,12 @@ TEST_F(XdgShellTest, PathLongerThanTheBuffer) {
   env_.variables["HOME"] = home_;
   env_.variables["XDG_CONFIG_HOME"] = config.path();
   expect_no(Location::path_too_long, 5);
+
+  // A value that fits alone, and not behind the home.
+  config.write("user-dirs.dirs",
+               "XDG_DOCUMENTS_DIR=\"$HOME/" + std::string(3000, 'd') + "\"\n");
+  env_.variables["HOME"] = "/" + std::string(2000, 'h');
+  expect_no(Location::path_too_long, 5);
 }
 
 // user-dirs.dirs files that no desktop writes: the defaults stand, or what
@@ -324,8 +330,9 @@ TEST_F(XdgShellTest, VariablesLongerThanTheBuffer) {
   expect_no(Location::path_too_long, 26);
   // No user-dirs.dirs can be named there: the default stands.
   expect_path(5, home_ + "/Documents");
+  // An entry too long to look at is passed over.
   env_.variables["XDG_DATA_DIRS"] = too_long + ":/usr/share";
-  expect_no(Location::path_too_long, 35);
+  expect_path(35, "/usr/share");
 }
 
 // The folder contract through the whole lookup, in a fixture file system
@@ -342,6 +349,7 @@ TEST(XdgShellContract, FoldersThatAreThereOrMade) {
     const char *why;
   };
   const std::string docs = "/home/u/Documents";
+  const std::string too_long_entry = "/" + std::string(5000, 'e');
   const Row rows[] = {
       {5, {}, {}, Location::not_located, "", {}, "missing"},
       {5,
@@ -513,6 +521,41 @@ TEST(XdgShellContract, FoldersThatAreThereOrMade) {
        "",
        {},
        "too long: located, nothing made"},
+      {0x8016,
+       {{"XDG_DATA_DIRS", "/f"}},
+       {{"/f", Entry::file}},
+       Location::not_located,
+       "",
+       {},
+       "CREATE with a file as the first entry: nothing made, nothing given"},
+      {0x17,
+       {{"XDG_DATA_DIRS", too_long_entry + ":/found"}},
+       {{"/found/applications", Entry::folder}},
+       Location::path,
+       "/found/applications",
+       {},
+       "an entry too long to look at is passed over"},
+      {0x4017,
+       {{"XDG_DATA_DIRS", too_long_entry + ":/a:/b"}},
+       {},
+       Location::path,
+       "/a/applications",
+       {},
+       "DONT_VERIFY: the first entry that fits"},
+      {0x8017,
+       {{"XDG_DATA_DIRS", too_long_entry + ":/a:/b"}},
+       {},
+       Location::path,
+       "/a/applications",
+       {"/a", "/a/applications"},
+       "CREATE: made in the first entry that fits"},
+      {0x4017,
+       {{"XDG_DATA_DIRS", too_long_entry + ":" + too_long_entry}},
+       {},
+       Location::path_too_long,
+       "",
+       {},
+       "no entry fits: located, with no path"},
   };
   for (const Row &row : rows) {
     SCOPED_TRACE(row.why);
@@ -526,6 +569,134 @@ TEST(XdgShellContract, FoldersThatAreThereOrMade) {
     EXPECT_EQ(shell::locate_xdg_folder(row.id, env, &buffer[0]), row.location);
     EXPECT_STREQ(buffer.c_str(), row.path);
     EXPECT_EQ(env.made, row.made);
+  }
+}
+
+// Each user dir that user-dirs.dirs names: not located while it is not
+// there, made by CSIDL_FLAG_CREATE with its own mode, located after that.
+TEST_F(XdgShellTest, EveryUserDirFromTheFile) {
+  struct Row {
+    std::int32_t id;
+    const char *key;
+    std::uint32_t mode;
+  };
+  const Row rows[] = {
+      {0, "DESKTOP", 0700},     {16, "DESKTOP", 0700},
+      {5, "DOCUMENTS", 0700},   {13, "MUSIC", 0700},
+      {14, "VIDEOS", 0700},     {21, "TEMPLATES", 0700},
+      {39, "PICTURES", 0700},   {46, "PUBLICSHARE", 0755},
+  };
+  for (const Row &row : rows) {
+    SCOPED_TRACE(row.key);
+    const std::string folder = home_ + "/Set-" + row.key + "-" +
+                               std::to_string(row.id);
+    home_folder_.write(".config/user-dirs.dirs",
+                       std::string("XDG_") + row.key + "_DIR=\"" + folder +
+                           "\"\n");
+    expect_no(Location::not_located, row.id);
+    const Result made = locate(row.id | 0x8000);
+    EXPECT_EQ(made.location, Location::path);
+    EXPECT_EQ(made.path, folder);
+    EXPECT_EQ(env_.modes[folder], row.mode);
+    const Result there = locate(row.id);
+    EXPECT_EQ(there.location, Location::path);
+    EXPECT_EQ(there.path, folder);
+  }
+}
+
+// A line feed in a path would split it across the output's two lines: such
+// a path is given as one too long, and nothing is made for it.
+TEST(XdgShellLineFeeds, APathWithALineFeedIsNeverGiven) {
+  struct Row {
+    std::int32_t id;
+    std::map<std::string, std::string> variables;
+    const char *passwd;
+    Location location;
+    const char *path;
+    const char *why;
+  };
+  const char *split = "/tmp/base\n/etc";
+  const Row rows[] = {
+      {0x14, {{"XDG_DATA_HOME", split}}, nullptr, Location::path_too_long, "",
+       "in XDG_DATA_HOME"},
+      {0x8014, {{"XDG_DATA_HOME", split}}, nullptr, Location::path_too_long, "",
+       "in XDG_DATA_HOME, with CREATE"},
+      {5, {{"HOME", split}}, nullptr, Location::path_too_long, "", "in HOME"},
+      {0x8005, {{"HOME", split}}, nullptr, Location::path_too_long, "",
+       "in HOME, with CREATE"},
+      {0x8005, {}, split, Location::path_too_long, "", "in the passwd home"},
+      {0x801A, {{"XDG_CONFIG_HOME", split}}, nullptr, Location::path_too_long,
+       "", "in XDG_CONFIG_HOME"},
+      {0x8016, {{"XDG_DATA_DIRS", std::string(split) + ":/b"}}, nullptr,
+       Location::path, "/b/applications",
+       "in a system entry, which is passed over"},
+      {0x8005, {{"XDG_CONFIG_HOME", split}}, nullptr, Location::path,
+       "/home/u/Documents",
+       "in a config home, which names no user-dirs.dirs: the default"},
+  };
+  for (const Row &row : rows) {
+    SCOPED_TRACE(row.why);
+    FixtureEnvironment env;
+    env.variables = row.variables;
+    if (row.passwd == nullptr)
+      env.variables.emplace("HOME", "/home/u");
+    env.passwd = row.passwd;
+    env.there("/home/u");
+    env.there("/tmp/base");
+    env.there("/etc/fonts");
+    env.there("/etc/applications");
+    std::string buffer(shell::path_buffer_size, 'x');
+    EXPECT_EQ(shell::locate_xdg_folder(row.id, env, &buffer[0]), row.location);
+    EXPECT_STREQ(buffer.c_str(), row.path);
+    for (const std::string &made : env.made)
+      EXPECT_EQ(made.find('\n'), std::string::npos) << "made " << made;
+  }
+}
+
+// What CSIDL_FLAG_CREATE makes, and with which mode: the user's own
+// folders and their missing parents private, the folders that all users
+// share, and their missing parents, readable by all.
+TEST(XdgShellModes, WhatIsMadeHasItsOwnersMode) {
+  struct Row {
+    std::int32_t id;
+    std::map<std::string, std::string> variables;
+    std::map<std::string, std::uint32_t> modes;
+    const char *why;
+  };
+  const Row rows[] = {
+      {0x8005, {}, {{"/home/u/Documents", 0700}}, "documents"},
+      {0x801C,
+       {},
+       {{"/home/u/.local", 0700}, {"/home/u/.local/share", 0700}},
+       "data home and its parent"},
+      {0x8028, {{"HOME", "/home/new"}}, {{"/home/new", 0700}}, "the home"},
+      {0x802E,
+       {{"HOME", "/home/new"}},
+       {{"/home/new", 0755}, {"/home/new/Public", 0755}},
+       "the public folder and the home made for it"},
+      {0x8017,
+       {{"XDG_DATA_DIRS", "/x/share"}},
+       {{"/x", 0755}, {"/x/share", 0755}, {"/x/share/applications", 0755}},
+       "common programs"},
+      {0x8016, {{"XDG_DATA_DIRS", "/x"}}, {{"/x", 0755}, {"/x/applications", 0755}},
+       "common start menu"},
+      {0x8018, {{"XDG_CONFIG_DIRS", "/x"}}, {{"/x", 0755}, {"/x/autostart", 0755}},
+       "common start-up"},
+      {0x8023, {{"XDG_DATA_DIRS", "/x"}}, {{"/x", 0755}}, "common app data"},
+      {0x802D, {}, {{"/usr", 0755}, {"/usr/local", 0755}, {"/usr/local/share", 0755},
+                    {"/usr/local/share/templates", 0755}},
+       "common templates"},
+  };
+  for (const Row &row : rows) {
+    SCOPED_TRACE(row.why);
+    FixtureEnvironment env;
+    env.variables = row.variables;
+    env.variables.emplace("HOME", "/home/u");
+    env.there("/home/u");
+    std::string buffer(shell::path_buffer_size, 'x');
+    EXPECT_EQ(shell::locate_xdg_folder(row.id, env, &buffer[0]), Location::path);
+    EXPECT_EQ(env.modes, row.modes);
+    EXPECT_EQ(env.open_count(), 0u) << "every folder opened is closed";
   }
 }
 
