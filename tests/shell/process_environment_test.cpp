@@ -55,6 +55,20 @@ TEST(ProcessEnvironment, MakesFoldersWithTheirModeWhateverTheUmask) {
   }
 }
 
+// A folder made in a set-group-ID folder takes that bit from it, unless
+// its mode is set once it is made.
+TEST(ProcessEnvironment, ExactlyItsModeInASetGroupIdFolder) {
+  TemporaryFolder folder;
+  ASSERT_EQ(chmod(folder.path().c_str(), 02755), 0);
+  const int parent = env.open_directory(folder.path().c_str());
+  ASSERT_GE(parent, 0);
+  const int made = env.make_directory(parent, "a", 0700);
+  EXPECT_GE(made, 0);
+  EXPECT_EQ(mode_of(folder.path() + "/a"), 0700u);
+  env.close_directory(made);
+  env.close_directory(parent);
+}
+
 // A folder that is made goes inside the one made before it, even when that
 // one's name has meanwhile been given to a link to somewhere else.
 TEST(ProcessEnvironment, MakesInsideWhatItMadeNotThroughASwappedLink) {
@@ -114,10 +128,12 @@ TEST(ProcessEnvironment, WhatStandsWhereAFolderIsMade) {
     if (made >= 0)
       env.close_directory(made);
     env.close_directory(parent);
-    if (setup == "folder")
+    if (setup == "folder") {
       EXPECT_EQ(mode_of(a), 0750u) << "another's folder keeps its mode";
-    if (setup == "dangling link")
+    }
+    if (setup == "dangling link") {
       EXPECT_EQ(access(target.c_str(), F_OK), -1);
+    }
   }
 }
 

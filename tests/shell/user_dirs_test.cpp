@@ -2,9 +2,14 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -188,6 +193,44 @@ TEST_F(UserDirsFile, FifoWithWriterIsNotRead) {
   close(writer);
 }
 
+// Opening a FIFO counts a reader, and opening a device may act on it, so
+// user-dirs.dirs named as a link to one is never opened. inotify tells of
+// every open of the node it watches.
+TEST_F(UserDirsFile, AFifoOrADeviceIsNeverOpened) {
+  struct Row {
+    const char *why;
+    bool device;
+  };
+  const Row rows[] = {{"a FIFO", false}, {"a device", true}};
+  for (const Row &row : rows) {
+    SCOPED_TRACE(row.why);
+    const std::string node = folder_.path() + "/node";
+    unlink(node.c_str());
+    if (row.device) {
+      // A node of its own for /dev/zero's device, so that no other
+      // process's open of /dev/zero is seen.
+      if (mknod(node.c_str(), S_IFCHR | 0600, makedev(1, 5)) != 0) {
+        std::printf("not checked: a device node cannot be made here (%s)\n",
+                    std::strerror(errno));
+        continue;
+      }
+    } else {
+      ASSERT_EQ(mkfifo(node.c_str(), 0600), 0);
+    }
+    const std::string link = folder_.path() + "/user-dirs.dirs";
+    unlink(link.c_str());
+    ASSERT_EQ(symlink(node.c_str(), link.c_str()), 0);
+    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(inotify_add_watch(watch, node.c_str(), IN_OPEN), 0);
+
+    EXPECT_EQ(read(link), "");
+    char event[sizeof(inotify_event) + 256];
+    EXPECT_EQ(::read(watch, event, sizeof event), -1) << "it was opened";
+    close(watch);
+  }
+}
+
 TEST_F(UserDirsFile, ReadsNoFurtherThanTheLimit) {
   const std::string line = "XDG_DOCUMENTS_DIR=\"/first\"\n";
   const std::size_t limit = shell::user_dirs_read_limit;
@@ -212,6 +255,8 @@ TEST_F(UserDirsFile, ReadsNoFurtherThanTheLimit) {
        "a file of exactly the limit without a final line feed is read whole"},
       {filler_to_limit + "\n" + last + "x", filler_to_limit + "\n",
        "one byte more: its last line is cut, and left out"},
+      {filler_to_limit + "\n" + last + "\n", filler_to_limit + "\n",
+       "one byte more, a line feed: the line ends past the limit, left out"},
   };
   for (const Row &row : rows) {
     SCOPED_TRACE(row.why);
