@@ -8,9 +8,12 @@
 namespace shell {
 
 // True for a zero-terminated path that starts with a drive letter, ':' and
-// '\' ("C:\", "d:\Data"), or that names a network share as \\server\share,
-// alone or followed by '\'. The device and long-path forms, "\\.\" and
-// "\\?\" at the start, are no share.
+// a separator ("C:\", "d:/Data"), or that names a network share as
+// \\server\share, alone or followed by a separator. '\' and '/' are both
+// separators, in any mix, as Windows takes them. The device and long-path
+// forms, "\\.\" and "\\?\" at the start in any spelling ("//./", "/\?\"),
+// are no share. A path that holds a line feed, which no Windows file name
+// can, is none either: the tool's output could not carry it as one line.
 bool is_file_system_path(const wchar_t *path);
 
 } // namespace shell

@@ -35,6 +35,7 @@ public:
 
 private:
   std::FILE *stream_;
+  bool failed_ = false;
 };
 
 // The process's standard output, written as this platform wants it.

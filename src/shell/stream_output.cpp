@@ -2,16 +2,13 @@
 
 namespace shell {
 
-// The stream's error indicator stays set from the first failed write on,
-// so one look at the flush tells of every line.
 void StreamOutput::write_line(std::string_view text) {
-  std::fwrite(text.data(), 1, text.size(), stream_);
-  std::fputc('\n', stream_);
+  if (std::fwrite(text.data(), 1, text.size(), stream_) != text.size() ||
+      std::fputc('\n', stream_) == EOF)
+    failed_ = true;
 }
 
-bool StreamOutput::flush() {
-  const bool flushed = std::fflush(stream_) == 0;
-  return flushed && !std::ferror(stream_);
-}
+// A write held in the stream's buffer fails only when the buffer is sent.
+bool StreamOutput::flush() { return std::fflush(stream_) == 0 && !failed_; }
 
 } // namespace shell

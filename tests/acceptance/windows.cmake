@@ -33,6 +33,15 @@ wine_acceptance(flag_not_masked_for_name 0 -e -m "${roaming}" -- ${run} 0x801A)
 wine_acceptance(unnamed_folder 0 -e -m "[A-Z]:\\\\users\\\\[^\\\\]+\\\\Music" -- ${run} 13)
 wine_acceptance(only_first_argument 0 -l CSIDL_APPDATA -m "${roaming}" -- ${run} 26 5)
 
+# A write that fails fails the run, on a file or pipe as on Linux; Wine's
+# shell locates 99, so the run with nothing to write asks for the largest ID.
+foreach(output full closed gone)
+  wine_acceptance(stdout_${output}_usage --stdout ${output} 1 -- ${run})
+  wine_acceptance(stdout_${output}_folder --stdout ${output} 1 -- ${run} 26)
+  wine_acceptance(stdout_${output}_invalid --stdout ${output} 1 -- ${run} abc)
+  wine_acceptance(stdout_${output}_nothing_written --stdout ${output} 0 -- ${run} 2147483647)
+endforeach()
+
 # Arguments that need the command line's quoting rules arrive whole: were the
 # quoted one lost or split, 26 would be read instead.
 wine_acceptance(quoted_empty_argument 1 -l "Invalid ID given" -- sh -c "exec \"$@\" '' 26" sh ${run})
@@ -110,6 +119,21 @@ redirected(console_cyrillic ${cyrillic} CP1251 Дмитрий --console)
 redirected(console_japanese ${japanese} CP932 山田 --console)
 redirected(console_euro ${western} CP1252 €uro --console)
 redirected(console_no_exact_form ${western} - Łukasz --console)
+
+# The documents folder redirected to a device path in a forward-slash
+# spelling: no file-system path, so an empty path line; and to a drive
+# path in forward slashes, a real one, given as the shell gives it back.
+function(redirected_documents name value path)
+  add_test(NAME acceptance.redirected_documents.${name}
+    COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/redirected_documents.sh ${tool}
+      ${value} ${path} -- ${WINE_REDIRECTED})
+  set_tests_properties(acceptance.redirected_documents.${name} PROPERTIES
+    FIXTURES_REQUIRED wine_redirected RESOURCE_LOCK user_shell_folders TIMEOUT 60)
+endfunction()
+redirected_documents(device_dot "\\\\./C:\\windows" -)
+redirected_documents(device_question_mark "\\\\?/C:\\windows" -)
+redirected_documents(device_forward_slashes "//./C:/windows" -)
+redirected_documents(drive_forward_slash "C:/windows" "C:/windows\\")
 
 # A folder that is not there is not located, and CSIDL_FLAG_CREATE makes
 # it, as on Linux. In the redirected prefix, whose user folders the tests

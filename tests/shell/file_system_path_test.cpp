@@ -35,6 +35,22 @@ TEST(FileSystemPath, DrivesAndSharesOnly) {
       {L"\\\\.\\pipe\\x", false, "a device path"},
       {L"\\\\?\\C:\\x", false, "the long-path form"},
       {L"\\\\..\\share", true, "a server of two dots is only a name"},
+      {L"A:\\", true, "the first drive letter"},
+      {L"Z:\\", true, "the last drive letter"},
+      {L"@:\\", false, "the byte before A"},
+      {L"[:\\", false, "the byte after Z"},
+      {L"C:/windows", true, "a drive and a forward slash"},
+      {L"C:/windows\\", true, "as the shell gives C:/windows back"},
+      {L"//server/share", true, "a share in forward slashes"},
+      {L"\\\\server/share\\x", true, "a share in mixed separators"},
+      {L"/\\server\\share", true, "a share opened by mixed separators"},
+      {L"//server", false, "a server with no share, in forward slashes"},
+      {L"\\\\./C:\\windows", false, "a device path, forward after the dot"},
+      {L"\\\\?/C:\\windows", false, "the long-path form, forward after the mark"},
+      {L"//./pipe/x", false, "a device path in forward slashes"},
+      {L"//?/C:/x", false, "the long-path form in forward slashes"},
+      {L"/\\.\\pipe", false, "a device path in mixed separators"},
+      {L"C:\\a\nC:\\b", false, "a line feed: two lines"},
   };
   for (const Row &row : rows) {
     SCOPED_TRACE(row.why);
