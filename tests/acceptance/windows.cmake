@@ -150,6 +150,21 @@ add_test(NAME acceptance.standalone_exe
     ${TOOL_WINDOWS_VERSION} ${CMAKE_CURRENT_SOURCE_DIR}/windows_vista_imports.txt
     ${TOOL_SOURCE_DATE_EPOCH})
 
+# A lookup loads no DLL beyond what the least program making the same shell
+# calls loads: the stack protector's guard comes with no cryptographic
+# provider.
+add_executable(minimal_lookup ${PROJECT_SOURCE_DIR}/bench/minimal_windows.c)
+set_source_files_properties(${PROJECT_SOURCE_DIR}/bench/minimal_windows.c
+  PROPERTIES LANGUAGE CXX)
+target_compile_options(minimal_lookup PRIVATE -fno-stack-protector)
+target_link_libraries(minimal_lookup PRIVATE shell32)
+wine_environment(${WINE_PREFIX} loaddll_environment)
+list(TRANSFORM loaddll_environment REPLACE "^WINEDEBUG=.*" "WINEDEBUG=+loaddll")
+add_test(NAME acceptance.loaded_dlls
+  COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/check_loaded_dlls.sh ${tool}
+    $<TARGET_FILE:minimal_lookup> -- env ${loaddll_environment} wine)
+set_tests_properties(acceptance.loaded_dlls PROPERTIES FIXTURES_REQUIRED wine TIMEOUT 60)
+
 # The version resource and the manifest, read back by Windows's own calls.
 add_executable(read_identity read_identity.cpp)
 target_link_libraries(read_identity PRIVATE version)
