@@ -165,6 +165,16 @@ add_test(NAME acceptance.loaded_dlls
     $<TARGET_FILE:minimal_lookup> -- env ${loaddll_environment} wine)
 set_tests_properties(acceptance.loaded_dlls PROPERTIES FIXTURES_REQUIRED wine TIMEOUT 60)
 
+# The guard itself: random, and an overrun still ends the process.
+if(TOOL_HARDENING)
+  add_executable(stack_guard_probe stack_guard_probe.cpp
+    ${PROJECT_SOURCE_DIR}/src/shell/windows_stack_guard.cpp)
+  add_test(NAME acceptance.stack_guard
+    COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/check_stack_guard.sh
+      $<TARGET_FILE:stack_guard_probe> -- ${CMAKE_CROSSCOMPILING_EMULATOR})
+  set_tests_properties(acceptance.stack_guard PROPERTIES FIXTURES_REQUIRED wine TIMEOUT 60)
+endif()
+
 # The version resource and the manifest, read back by Windows's own calls.
 add_executable(read_identity read_identity.cpp)
 target_link_libraries(read_identity PRIVATE version)

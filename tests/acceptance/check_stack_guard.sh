@@ -1,0 +1,24 @@
+#!/bin/sh
+# Under Wine: the stack guard of the program's own is random, not the same
+# from run to run and not the fixed fallback, and an overrun ends the
+# process with STATUS_STACK_BUFFER_OVERRUN (0xC0000409, whose low byte is
+# the exit status that Wine gives), writing nothing.
+#
+# usage: check_stack_guard.sh PROBE -- WINE...
+set -u
+probe=$1
+shift 2
+first=$("$@" "$probe" guard | tr -d '\r')
+second=$("$@" "$probe" guard | tr -d '\r')
+case $first in
+"" | 0 | ff0a0000) echo "FAIL: the guard is '$first', not random"; exit 1 ;;
+esac
+[ "$first" != "$second" ] || { echo "FAIL: the guard is $first in two runs"; exit 1; }
+# 16 bytes fit; 80 overrun the buffer and the guard behind it.
+fits=$("$@" "$probe" smash 16 2>&1)
+[ "$?" -eq 0 ] || { echo "FAIL: 16 bytes in a buffer of 16 failed: $fits"; exit 1; }
+out=$("$@" "$probe" smash 80 2>&1)
+status=$?
+[ "$status" -eq 9 ] || { echo "FAIL: an overrun gave exit status $status, wanted 9 (0xC0000409)"; exit 1; }
+[ -z "$out" ] || { echo "FAIL: an overrun wrote: $out"; exit 1; }
+exit 0
