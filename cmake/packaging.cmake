@@ -15,11 +15,13 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR}/packages)
 # The same bytes from the same sources, whatever the umask, time zone or
-# day: the install rules that CPack runs give the modes (install.cmake),
-# and cpack_options.cmake the times.
+# day: staging_modes.cmake sets the modes of what is archived, and
+# cpack_options.cmake the times. The owners are root's when CPack runs
+# under fakeroot, as tools/package runs it.
 configure_file(${PROJECT_SOURCE_DIR}/cmake/cpack_options.cmake.in
   ${PROJECT_BINARY_DIR}/cpack_options.cmake @ONLY)
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/cpack_options.cmake)
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/staging_modes.cmake)
 
 if(WIN32)
   set(CPACK_GENERATOR ZIP)

@@ -1,0 +1,26 @@
+# Run by CPack on the tree it is about to archive (CPACK_PRE_BUILD_SCRIPTS):
+# every folder 0755 and every file 0644, or 0755 where it is a program,
+# whatever the umask of the checkout and of the build. The install rules ask
+# for these modes already, but the folders they make pass through the
+# umask.
+if(NOT IS_DIRECTORY "${CPACK_TEMPORARY_DIRECTORY}")
+  message(FATAL_ERROR "no staging tree at '${CPACK_TEMPORARY_DIRECTORY}'")
+endif()
+file(GLOB_RECURSE entries LIST_DIRECTORIES true "${CPACK_TEMPORARY_DIRECTORY}/*")
+foreach(entry IN LISTS entries ITEMS "${CPACK_TEMPORARY_DIRECTORY}")
+  if(IS_SYMLINK "${entry}")
+    continue()
+  elseif(IS_DIRECTORY "${entry}")
+    file(CHMOD "${entry}" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
+      GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+  else()
+    # A program is a file that its owner may run.
+    execute_process(COMMAND test -x "${entry}" RESULT_VARIABLE not_a_program)
+    if(not_a_program)
+      file(CHMOD "${entry}" PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+    else()
+      file(CHMOD "${entry}" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
+        GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+    endif()
+  endif()
+endforeach()

@@ -1,0 +1,20 @@
+#!/bin/sh
+# Writes what a release was built from, for whoever rebuilds it: the
+# commit, whether the work tree held changes beyond it, SOURCE_DATE_EPOCH,
+# and the first line of each tool's version.
+#
+# usage: packaging/build_info.sh   (in the work tree, with SOURCE_DATE_EPOCH set)
+set -eu
+: "${SOURCE_DATE_EPOCH:?set SOURCE_DATE_EPOCH}"
+echo "commit: $(git rev-parse HEAD)"
+if [ -z "$(git status --porcelain --untracked-files=no)" ]; then
+  echo "work tree: as committed"
+else
+  echo "work tree: with changes that are not committed"
+fi
+echo "SOURCE_DATE_EPOCH: $SOURCE_DATE_EPOCH"
+for tool in cmake g++ ld aarch64-linux-gnu-g++ aarch64-linux-gnu-ld \
+  i686-w64-mingw32-g++ i686-w64-mingw32-ld x86_64-w64-mingw32-g++ \
+  x86_64-w64-mingw32-ld dpkg-deb; do
+  echo "$tool: $("$tool" --version 2>/dev/null | head -n 1)"
+done
