@@ -2,18 +2,28 @@
 # Builds the release package of a build tree into a temporary folder and
 # checks its metadata and that it holds exactly the expected files.
 #
-# usage: check_package.sh [--hardened] deb BUILD_DIR VERSION CONTACT FILE...
-#        check_package.sh zip|tgz BUILD_DIR VERSION FILE...
+# usage: check_package.sh [--hardened] [--same-as-under-umask MASK] deb BUILD_DIR VERSION CONTACT FILE...
+#        check_package.sh [--same-as-under-umask MASK] zip|tgz BUILD_DIR VERSION FILE...
 #
 # A .deb must also pass lintian, pedantic tags included, with no error or
 # warning; with --hardened, its program must pass hardening-check too.
 # Every archive's members must be owned by root, folders and programs 0755
-# and other files 0644, whatever the umask the package was made under. The
-# tools' output is parsed in the C locale, whatever the user's.
+# and other files 0644, whatever the umask the package was made under and
+# whoever made it. --same-as-under-umask makes the package a second time
+# under MASK and wants the same bytes. The tools' output is parsed in the C
+# locale, whatever the user's.
 set -u
 export LC_ALL=C
+here=$(dirname "$0")
 hardened=no
-if [ "$1" = --hardened ]; then hardened=yes; shift; fi
+other_umask=
+while :; do
+  case $1 in
+  --hardened) hardened=yes; shift ;;
+  --same-as-under-umask) other_umask=$2; shift 2 ;;
+  *) break ;;
+  esac
+done
 kind=$1 build=$2 version=$3
 shift 3
 work=$(mktemp -d) || exit 2
@@ -23,10 +33,18 @@ fail() { echo "FAIL: $*"; exit 1; }
 generator=$(echo "$kind" | tr '[:lower:]' '[:upper:]')
 suffix=$kind
 [ "$kind" = tgz ] && suffix=tar.gz
-cpack -G "$generator" -B "$work" --config "$build/CPackConfig.cmake" >"$work/cpack.log" 2>&1 ||
-  { cat "$work/cpack.log"; fail "cpack"; }
+make_package() {
+  sh "$here/../../packaging/make_package.sh" "$build" "$1" "$generator" \
+    >"$work/cpack.log" 2>&1 || { cat "$work/cpack.log"; fail "cpack"; }
+}
+make_package "$work"
 package=$(ls "$work"/*."$suffix" 2>/dev/null | head -n 1)
 [ -n "$package" ] || fail "no .$kind made"
+if [ -n "$other_umask" ]; then
+  (umask "$other_umask" && make_package "$work/other")
+  cmp -s "$package" "$work/other/$(basename "$package")" ||
+    fail "the package made under umask $other_umask differs from the one made under $(umask)"
+fi
 
 case $kind in
 deb)
@@ -75,6 +93,13 @@ deb) dpkg-deb --fsys-tarfile "$package" | tar -tv --numeric-owner |
 tgz) tar -tvzf "$package" --numeric-owner | awk '{ print $1, $NF, $2 }' ;;
 zip) unzip -Z "$package" | awk '$1 ~ /^[-d]/ { print $1, $NF }' ;;
 esac >"$work/modes"
+# A zip keeps its owners in each member's Unix UID/GID field, if it has one:
+# four bytes of UID and four of GID, which must be root's.
+if [ "$kind" = zip ]; then
+  zipinfo -v "$package" | grep -A1 'ID 0x7875' | grep -v 'ID 0x7875' | grep -v '^--' |
+    grep -vx ' *01 04 00 00 00 00 04 00 00 00 00\.' &&
+    fail "a member's Unix UID/GID field names another owner than root (above)"
+fi
 [ -s "$work/modes" ] || fail "no members listed"
 while read -r mode name owner; do
   case $mode in
