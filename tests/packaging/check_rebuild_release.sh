@@ -1,0 +1,56 @@
+#!/bin/sh
+# Rebuilds the release in RELEASE_DIR (its SHA256SUMS and BUILDINFO) as
+# someone else would: from a copy of this work tree in another place, made
+# and built under umask 027, as nobody when run as root, in another time
+# zone and locale and nine days on, with the SHA256SUMS named from the
+# release's own folder. Then wants a tampered SHA256SUMS to fail (1), and a
+# BUILDINFO of another commit to be refused with that commit named (2).
+#
+# usage: check_rebuild_release.sh RELEASE_DIR
+set -u
+release=$(cd "$1" && pwd) || exit 2
+top=$(cd "$(dirname "$0")/../.." && pwd)
+work=$(mktemp -d) || exit 2
+trap 'rm -rf "$work"' EXIT
+chmod 755 "$work"
+fail() { echo "FAIL: $*"; exit 1; }
+
+# The copy: the work tree as it stands, uncommitted changes and all, with
+# its history, but none of its build trees.
+umask 027
+mkdir "$work/src" "$work/release" "$work/home"
+(cd "$top" && tar --exclude=./build -cf - .) | (cd "$work/src" && tar --no-same-permissions -xf -) ||
+  exit 2
+cp "$release/SHA256SUMS" "$release/BUILDINFO" "$work/release/" || exit 2
+as=
+if [ "$(id -u)" -eq 0 ]; then
+  setpriv --reuid=nobody --regid=nogroup --clear-groups true 2>/dev/null ||
+    fail "setpriv cannot run as nobody"
+  chown -R nobody:nogroup "$work/src" "$work/release" "$work/home"
+  as="setpriv --reuid=nobody --regid=nogroup --clear-groups"
+fi
+rebuild() {
+  (cd "$work/release" &&
+    $as env HOME="$work/home" TZ=Pacific/Kiritimati LC_ALL=fr_FR.UTF-8 LANG=fr_FR.UTF-8 \
+      faketime -f +9d ../src/tools/rebuild-release "$@")
+}
+
+echo "rebuilding as $(${as:-true} id -un 2>/dev/null || id -un), under umask $(umask), in $work"
+rebuild SHA256SUMS || fail "the rebuild differs from $release/SHA256SUMS"
+
+# A hash that is not the file's.
+awk 'NR == 1 { $1 = ($1 ~ /^0/ ? "1" : "0") substr($1, 2) } { print $1 "  " $2 }' \
+  "$release/SHA256SUMS" >"$work/release/tampered"
+[ "$as" = "" ] || chown nobody:nogroup "$work/release/tampered"
+rebuild tampered >"$work/out" 2>&1
+status=$?
+[ "$status" -eq 1 ] || { cat "$work/out"; fail "a wrong hash gave status $status, wanted 1"; }
+
+# A release of another commit.
+other=0123456789abcdef0123456789abcdef01234567
+sed "s/^commit: .*/commit: $other/" "$release/BUILDINFO" >"$work/release/BUILDINFO"
+rebuild SHA256SUMS >"$work/out" 2>&1
+status=$?
+[ "$status" -eq 2 ] || { cat "$work/out"; fail "another commit gave status $status, wanted 2"; }
+grep -q "git checkout $other" "$work/out" || { cat "$work/out"; fail "the commit to check out is not named"; }
+echo "rebuilt bit for bit by another builder; a wrong hash and another commit are refused"
