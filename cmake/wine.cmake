@@ -14,8 +14,9 @@ function(wine_environment path out)
     WINEDEBUG=-all
     WINEPREFIX=${path}
     WINEARCH=${WINE_ARCH}
-    # No offer to install Mono or Gecko while the prefix is made.
-    WINEDLLOVERRIDES=mscoree,mshtml=
+    # No offer to install Mono or Gecko while the prefix is made, and no
+    # menu entries or file associations written for the desktop.
+    WINEDLLOVERRIDES=mscoree,mshtml,winemenubuilder.exe=
     PARENT_SCOPE)
 endfunction()
 
