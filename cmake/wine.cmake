@@ -24,12 +24,14 @@ endfunction()
 # redirect the user's folders have a prefix of their own.
 set(WINE_PREFIX ${PROJECT_BINARY_DIR}/wine-prefix)
 set(WINE_REDIRECTED_PREFIX ${PROJECT_BINARY_DIR}/wine-prefix-redirected)
+# wine_run.sh tries a start again that Wine's launcher failed.
+set(wine_run sh ${PROJECT_SOURCE_DIR}/tests/wine_run.sh wine)
 wine_environment(${WINE_PREFIX} environment)
 if(NOT CMAKE_CROSSCOMPILING_EMULATOR)
-  set(CMAKE_CROSSCOMPILING_EMULATOR env ${environment} wine)
+  set(CMAKE_CROSSCOMPILING_EMULATOR env ${environment} ${wine_run})
 endif()
 wine_environment(${WINE_REDIRECTED_PREFIX} environment)
-set(WINE_REDIRECTED env ${environment} wine)
+set(WINE_REDIRECTED env ${environment} ${wine_run})
 
 # A test run shares one Wine server a prefix, started before the first test
 # that needs it (the fixture named name) and stopped after the last. A server

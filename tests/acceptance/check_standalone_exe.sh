@@ -2,14 +2,17 @@
 # Checks that a Windows program stands alone on the oldest Windows it names:
 # a console program of the kind that file(1) names KIND, at most 64 KiB once
 # stripped, whose PE header states that Windows (OS and subsystem version)
-# and the hardening flags, stamped with SOURCE_DATE_EPOCH when one is given,
-# and which imports only functions that IMPORTS lists as found in that
-# Windows's DLLs. A new import fails here until someone has checked that
-# the named Windows has it, and added it to the list.
+# and the hardening flags, stamped with the build's SOURCE_DATE_EPOCH, and
+# which imports only functions that IMPORTS lists as found in that Windows's
+# DLLs. A new import fails here until someone has checked that the named
+# Windows has it, and added it to the list. SOURCES is git when the sources
+# are a git checkout, whose last commit always gives an epoch: there an
+# empty EPOCH is itself a fault. Elsewhere the stamp is the build's time,
+# and is not checked.
 #
-# usage: check_standalone_exe.sh KIND OBJDUMP STRIP EXE WINDOWS_VERSION IMPORTS [EPOCH]
+# usage: check_standalone_exe.sh KIND OBJDUMP STRIP EXE WINDOWS_VERSION IMPORTS SOURCES [EPOCH]
 set -u
-kind=$1 objdump=$2 strip=$3 exe=$4 windows=$5 imports=$6 epoch=${7:-}
+kind=$1 objdump=$2 strip=$3 exe=$4 windows=$5 imports=$6 sources=$7 epoch=${8:-}
 export LC_ALL=C TZ=UTC
 fail() { echo "FAIL: $*"; exit 1; }
 
@@ -34,6 +37,9 @@ esac
 for flag in $flags; do
   printf '%s\n' "$header" | grep -q "^[[:space:]]*$flag$" || fail "no $flag"
 done
+if [ -z "$epoch" ] && [ "$sources" = git ]; then
+  fail "the build of a git checkout has no SOURCE_DATE_EPOCH for its time stamp"
+fi
 if [ -n "$epoch" ]; then
   want=$(date -u -d "@$epoch" '+%a %b %e %H:%M:%S %Y')
   [ "$(field Time/Date)" = "$want" ] || fail "stamped $(field Time/Date), wanted $want"

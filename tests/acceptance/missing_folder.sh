@@ -2,6 +2,8 @@
 # Under Wine: the user's Music folder (13), taken away, is not located and
 # nothing is written; with CSIDL_FLAG_CREATE (0x800D) it is made and its
 # path written; after that it is located as any folder that is there.
+# Whatever the outcome, the folder is there again afterwards, so that no
+# later run depends on how this one ended.
 #
 # usage: missing_folder.sh PREFIX EXE -- WINE...
 set -u
@@ -10,19 +12,26 @@ shift 2
 [ "$1" = -- ] || { echo "missing_folder.sh: no -- before WINE"; exit 2; }
 shift
 
+# The user's own folder, not the Public one: the user is the one with a
+# profile (AppData), whether or not its Music folder is there now.
+user=
+for profile in "$prefix"/drive_c/users/*/AppData; do
+  name=$(basename "$(dirname "$profile")")
+  [ "$name" = Public ] || { user=$name; break; }
+done
+[ -n "$user" ] || { echo "FAIL: no user profile in $prefix"; exit 2; }
+music=$prefix/drive_c/users/$user/Music
+
 work=$(mktemp -d) || exit 2
-trap 'rm -rf "$work"' EXIT
+trap 'mkdir -p "$music"; rm -rf "$work"' EXIT
 fail() {
   echo "FAIL: $*"
   od -c "$work/out" | head -n 20
   exit 1
 }
 
-# The user's own folder, not the Public one. It may be Wine's link to the
-# Unix home: the link goes, not what it points to.
-music=$(ls -d "$prefix"/drive_c/users/*/Music | grep -v '/users/Public/' | head -n 1)
-[ -n "$music" ] || { echo "FAIL: no Music folder in $prefix"; exit 2; }
-user=$(basename "$(dirname "$music")")
+# It may be Wine's link to the Unix home's folder: the link goes, not what
+# it points to.
 rm -f "$music" 2>/dev/null || rm -rf "$music" || exit 2
 
 path="\r\nC:\\\\users\\\\$user\\\\Music\r\n"

@@ -144,11 +144,16 @@ add_test(NAME acceptance.missing_folder
 set_tests_properties(acceptance.missing_folder PROPERTIES
   FIXTURES_REQUIRED wine_redirected RESOURCE_LOCK user_shell_folders TIMEOUT 60)
 
+if(EXISTS ${PROJECT_SOURCE_DIR}/.git)
+  set(sources git)
+else()
+  set(sources plain)
+endif()
 add_test(NAME acceptance.standalone_exe
   COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/check_standalone_exe.sh
     ${executable_kind} ${CMAKE_OBJDUMP} ${CMAKE_STRIP} ${tool}
     ${TOOL_WINDOWS_VERSION} ${CMAKE_CURRENT_SOURCE_DIR}/windows_vista_imports.txt
-    ${TOOL_SOURCE_DATE_EPOCH})
+    ${sources} ${TOOL_SOURCE_DATE_EPOCH})
 
 # A lookup loads no DLL beyond what the least program making the same shell
 # calls loads: the stack protector's guard comes with no cryptographic
