@@ -1,7 +1,8 @@
 #!/bin/sh
 # Writes the Debian changelog of a package from CHANGELOG.md: each
 # "## VERSION (YYYY-MM-DD)" section becomes an entry, each "- " item a
-# "  * " line, and its continuation lines follow it, indented.
+# "  * " line, and every other line of the section, a continuation or a
+# nested item at any depth, follows it with its own indentation kept.
 #
 # usage: debian_changelog.sh CHANGELOG.md PACKAGE MAINTAINER
 set -eu
@@ -37,6 +38,6 @@ function end_entry(  seconds) {
 version == "" { next }
 { gsub(/`/, "") }
 /^- / { sub(/^- /, ""); printf "  * %s\n", $0; next }
-/^  [^ ]/ { sub(/^  /, ""); printf "    %s\n", $0; next }
+/[^ ]/ { printf "  %s\n", $0; next }
 END { end_entry() }
 ' "$1"
