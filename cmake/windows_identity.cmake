@@ -7,6 +7,9 @@ file(STRINGS ${PROJECT_SOURCE_DIR}/LICENSE TOOL_COPYRIGHT REGEX "^Copyright " LI
 if(NOT TOOL_COPYRIGHT)
   message(FATAL_ERROR "LICENSE has no copyright line")
 endif()
+# The publisher that Windows and package managers show: whom the copyright
+# line names, after its year.
+string(REGEX REPLACE "^Copyright (\\([cC]\\) )?[0-9, -]+ " "" TOOL_COMPANY "${TOOL_COPYRIGHT}")
 if(CMAKE_SIZEOF_VOID_P EQUAL 8)
   set(TOOL_MANIFEST_ARCH amd64)
 else()

@@ -20,8 +20,11 @@ status=$?
 tr -d '\r' <"$work/raw" >"$work/out"
 [ "$status" -eq 0 ] || fail "read_identity.exe: exit status $status"
 
+# The publisher is whom the copyright line names, after its year.
+company=$(printf '%s\n' "$copyright" | sed 's/^Copyright ([cC]) [0-9, -]* //')
 cat >"$work/want" <<WANT
 FixedFileVersion=$version.0
+CompanyName=$company
 FileDescription=$description
 FileVersion=$version
 InternalName=SHGetSpecialFolderLocation
@@ -31,10 +34,10 @@ ProductName=SHGetSpecialFolderLocation
 ProductVersion=$version
 manifest:
 WANT
-head -n 9 "$work/out" | cmp -s - "$work/want" ||
+head -n 10 "$work/out" | cmp -s - "$work/want" ||
   { diff "$work/want" "$work/out" | head -n 20; fail "the version resource differs"; }
 
-sed '1,9d' "$work/out" >"$work/manifest"
+sed '1,10d' "$work/out" >"$work/manifest"
 has() { grep -q -- "$1" "$work/manifest" || fail "the manifest lacks $1"; }
 has "<assemblyIdentity type=\"win32\" name=\"SHGetSpecialFolderLocation\""
 has "version=\"$version.0\" processorArchitecture=\"$arch\"/>"

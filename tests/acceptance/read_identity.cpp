@@ -37,9 +37,10 @@ int print_version(const wchar_t *program) {
                 static_cast<unsigned long>(LOWORD(fixed->dwFileVersionMS)),
                 static_cast<unsigned long>(HIWORD(fixed->dwFileVersionLS)),
                 static_cast<unsigned long>(LOWORD(fixed->dwFileVersionLS)));
-  const wchar_t *names[] = {
-      L"FileDescription",  L"FileVersion", L"InternalName",  L"LegalCopyright",
-      L"OriginalFilename", L"ProductName", L"ProductVersion"};
+  const wchar_t *names[] = {L"CompanyName",    L"FileDescription",
+                            L"FileVersion",    L"InternalName",
+                            L"LegalCopyright", L"OriginalFilename",
+                            L"ProductName",    L"ProductVersion"};
   for (const wchar_t *name : names) {
     const std::wstring key =
         std::wstring(L"\\StringFileInfo\\040904B0\\") + name;

@@ -26,16 +26,18 @@ printf '#!/bin/sh\nexec %s "$@"\n' "$*" >"$work/bin/SHGetSpecialFolderLocation"
 chmod 755 "$work/bin/SHGetSpecialFolderLocation"
 
 # Runs the shell code on standard input in a fresh fixture folder whose
-# home is ./home and which holds report.pdf, after setting up the home:
-# with the folders the examples use, or without them. Its standard output
-# goes to $work/out and its standard error to $work/err.
+# home is ./home, after setting up the home: with the folders the examples
+# use, or without them, as a fresh home is. It runs in the fixture folder,
+# or with --in-home in the home itself. Its standard output goes to
+# $work/out and its standard error to $work/err.
 fixture=$work/fixture
-run() { # with|without [ARG...]
+run() { # with|without [--in-home] [ARG...]
   rm -rf "$fixture" && mkdir -p "$fixture/home" || exit 2
   [ "$1" = without ] || mkdir -p "$fixture/home/Documents" "$fixture/home/.config"
   shift
-  echo 'a report' >"$fixture/report.pdf"
-  (cd "$fixture" && env -i HOME="$fixture/home" PATH="$work/bin:/usr/bin:/bin" \
+  where=$fixture
+  if [ "${1:-}" = --in-home ]; then where=$fixture/home; shift; fi
+  (cd "$where" && env -i HOME="$fixture/home" PATH="$work/bin:/usr/bin:/bin" \
     sh -s "$@" >"$work/out" 2>"$work/err")
 }
 home=$fixture/home
@@ -47,13 +49,16 @@ for name in create every-folder; do
     fail "the README's and the manual's $name examples differ"
 done
 
-# The README's copy of a report: into the documents folder, else the home.
-$example "$readme" copy-report >"$work/copy-report" || exit 2
-run with <"$work/copy-report" || fail "copy-report with the folder: status $?"
-[ -f "$home/Documents/report.pdf" ] || fail "copy-report did not copy into Documents"
-run without <"$work/copy-report" || fail "copy-report without the folder: status $?"
-[ -f "$home/report.pdf" ] || fail "copy-report did not fall back to the home"
-[ ! -e "$home/Documents" ] || fail "copy-report made a Documents"
+# The README's report, saved in the documents folder, else in the home;
+# run from another folder and from the home itself.
+$example "$readme" save-report >"$work/save-report" || exit 2
+for place in "" --in-home; do
+  run with $place <"$work/save-report" || fail "save-report $place with the folder: status $?"
+  [ -s "$home/Documents/disks.txt" ] || fail "save-report $place did not save in Documents"
+  run without $place <"$work/save-report" || fail "save-report $place in a fresh home: status $?"
+  [ -s "$home/disks.txt" ] || fail "save-report $place did not fall back to the home"
+  [ ! -e "$home/Documents" ] || fail "save-report $place made a Documents"
+done
 
 # The manual's documents folder in a variable, with its fallback.
 $example "$manual" documents >"$work/documents" || exit 2
