@@ -1,7 +1,8 @@
 #!/bin/sh
 # Checks the release files that tools/package makes: the six files by name,
 # their SHA256SUMS, the licence in each, the README's unpacking of a
-# tarball as it stands there, and that the portable programs
+# tarball and of its completions as they stand there, and that the
+# portable programs
 # write the same bytes, with the same exit status, as the .deb's program
 # over the usage, bad arguments and the folder IDs 0 to 64.
 #
@@ -55,6 +56,29 @@ got=$(cd "$work/fresh" && env -i HOME="$work/fresh/home" PATH=/usr/bin:/bin sh -
   fail "the README's unpacking fails: $got"
 [ "$got" = "
 $work/fresh/home" ] || fail "the unpacked program writes '$got'"
+
+# Then the README's set-up of the tarball's completions, as it stands
+# there, and each shell completes the program's first argument from the
+# files where it put them.
+sh tests/docs/example.sh README.md tarball-completions >"$work/completions" ||
+  fail "no tarball-completions example"
+sh tests/docs/example.sh README.md tarball-zshrc >"$work/fresh/home/.zshrc" ||
+  fail "no tarball-zshrc example"
+fresh() {
+  (cd "$work/fresh" && env -i HOME="$work/fresh/home" TERM=dumb \
+    PATH="$work/fresh/home/.local/opt/$base-linux-x86_64/bin:/usr/bin:/bin" "$@")
+}
+got=$(fresh sh -e "$work/completions" 2>&1) || fail "the README's completion set-up fails: $got"
+got=$(fresh bash -c '. /usr/share/bash-completion/bash_completion &&
+  _completion_loader SHGetSpecialFolderLocation; complete -p SHGetSpecialFolderLocation' 2>&1)
+case $got in
+*_SHGetSpecialFolderLocation*) ;;
+*) fail "bash-completion does not load the copied completion: $got" ;;
+esac
+got=$(fresh fish -c 'complete -C "SHGetSpecialFolderLocation "' 2>&1 | wc -l)
+[ "$got" -eq 22 ] || fail "fish offers $got folder IDs from the copied completion"
+got=$(fresh zsh -ic 'print -r -- $_comps[SHGetSpecialFolderLocation]' 2>&1)
+[ "$got" = _SHGetSpecialFolderLocation ] || fail "zsh, with the README's .zshrc, finds '$got'"
 
 # A fixture environment with a user-dirs.dirs, and a home that holds some
 # of the folders.
