@@ -1,7 +1,9 @@
 #!/bin/sh
 # Under Wine: the user's Music folder (13), taken away, is not located and
-# nothing is written; with CSIDL_FLAG_CREATE (0x800D) it is made and its
-# path written; after that it is located as any folder that is there.
+# nothing is written; with CSIDL_FLAG_DONT_VERIFY (0x400D) neither, since
+# Wine's shell checks the folder even then, where Windows's gives its place
+# unchecked; with CSIDL_FLAG_CREATE (0x800D) it is made and its path
+# written; after that it is located as any folder that is there.
 # Whatever the outcome, the folder is there again afterwards, so that no
 # later run depends on how this one ended.
 #
@@ -35,7 +37,7 @@ fail() {
 rm -f "$music" 2>/dev/null || rm -rf "$music" || exit 2
 
 path="\r\nC:\\\\users\\\\$user\\\\Music\r\n"
-for step in "13|" "0x800D|$path" "13|$path"; do
+for step in "13|" "0x400D|" "0x800D|$path" "13|$path"; do
   id=${step%%|*}
   # shellcheck disable=SC2059
   printf "${step#*|}" >"$work/want"
