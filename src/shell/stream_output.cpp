@@ -1,4 +1,4 @@
-#include "output.h"
+#include "shell/output.h"
 
 namespace shell {
 

@@ -67,7 +67,7 @@ if(CMAKE_SIZEOF_VOID_P EQUAL 8)
     SOURCE_DIR ${PROJECT_SOURCE_DIR}
     BINARY_DIR ${CMAKE_CURRENT_BINARY_DIR}/x86-program
     CMAKE_ARGS
-      -DCMAKE_TOOLCHAIN_FILE=${PROJECT_SOURCE_DIR}/cmake/i686-w64-mingw32.cmake
+      -DCMAKE_TOOLCHAIN_FILE=${PROJECT_SOURCE_DIR}/cmake/toolchains/i686-w64-mingw32.cmake
       -DCMAKE_BUILD_TYPE=MinSizeRel -DBUILD_TESTING=OFF
       -DTOOL_CONTACT=${TOOL_CONTACT}
     BUILD_COMMAND ${CMAKE_COMMAND} --build . --target SHGetSpecialFolderLocation
@@ -161,8 +161,7 @@ add_test(NAME acceptance.standalone_exe
 add_executable(minimal_lookup ${PROJECT_SOURCE_DIR}/bench/minimal_windows.c)
 set_source_files_properties(${PROJECT_SOURCE_DIR}/bench/minimal_windows.c
   PROPERTIES LANGUAGE CXX)
-target_compile_options(minimal_lookup PRIVATE -fno-stack-protector)
-target_link_libraries(minimal_lookup PRIVATE shell32)
+target_link_libraries(minimal_lookup PRIVATE shell32 tool_runtime)
 wine_environment(${WINE_PREFIX} loaddll_environment)
 list(TRANSFORM loaddll_environment REPLACE "^WINEDEBUG=.*" "WINEDEBUG=+loaddll")
 add_test(NAME acceptance.loaded_dlls
@@ -173,7 +172,8 @@ set_tests_properties(acceptance.loaded_dlls PROPERTIES FIXTURES_REQUIRED wine TI
 # The guard itself: random, and an overrun still ends the process.
 if(TOOL_HARDENING)
   add_executable(stack_guard_probe stack_guard_probe.cpp
-    ${PROJECT_SOURCE_DIR}/src/shell/windows_stack_guard.cpp)
+    ${PROJECT_SOURCE_DIR}/src/shell/windows/windows_stack_guard.cpp)
+  target_link_libraries(stack_guard_probe PRIVATE tool_build tool_hardening tool_runtime)
   add_test(NAME acceptance.stack_guard
     COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/check_stack_guard.sh
       $<TARGET_FILE:stack_guard_probe> -- ${CMAKE_CROSSCOMPILING_EMULATOR})
@@ -182,7 +182,7 @@ endif()
 
 # The version resource and the manifest, read back by Windows's own calls.
 add_executable(read_identity read_identity.cpp)
-target_link_libraries(read_identity PRIVATE version)
+target_link_libraries(read_identity PRIVATE version tool_build tool_runtime)
 file(STRINGS ${PROJECT_SOURCE_DIR}/LICENSE copyright REGEX "^Copyright " LIMIT_COUNT 1)
 if(CMAKE_SIZEOF_VOID_P EQUAL 8)
   set(manifest_arch amd64)

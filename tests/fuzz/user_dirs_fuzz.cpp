@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "shell/shell.h"
-#include "shell/user_dirs.h"
+#include "shell/xdg/user_dirs.h"
 
 namespace {
 

@@ -1,0 +1,104 @@
+# What an install puts in place, in one of three layouts:
+# - Windows: one folder with the program, the PowerShell completion, the
+#   licence, the README and the changelog;
+# - a portable Linux build: a tree for a tarball, bin/ and share/ as a
+#   prefix wants them, with the licence, the README and the changelog at
+#   its top;
+# - any other Linux build: the layout of a Debian package, with the manual
+#   page compressed and the copyright file and changelog in the
+#   documentation folder, which `cmake --install --prefix /usr/local` suits
+#   too.
+# The documentation folder is named after the package, as Debian wants it;
+# a packager's own CMAKE_INSTALL_DOCDIR stands.
+set(package_name ${TOOL_PACKAGE_NAME})
+if(NOT DEFINED CMAKE_INSTALL_DOCDIR)
+  set(CMAKE_INSTALL_DOCDIR share/doc/${package_name} CACHE PATH
+    "Documentation (share/doc/${package_name})")
+endif()
+include(GNUInstallDirs)
+# Folders that an install makes are 0755 whatever the umask.
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+  OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+set(program SHGetSpecialFolderLocation)
+set(completions ${PROJECT_SOURCE_DIR}/completions)
+
+if(WIN32)
+  # The system in the zip's name (packaging.cmake); the completion's
+  # comment names the folder that the zip unpacks to, as the README does.
+  if(CMAKE_SIZEOF_VOID_P EQUAL 8)
+    set(TOOL_WINDOWS_SYSTEM windows-x64)
+  else()
+    set(TOOL_WINDOWS_SYSTEM windows-x86)
+  endif()
+  set(TOOL_RELEASE_FOLDER ${package_name}-${PROJECT_VERSION}-${TOOL_WINDOWS_SYSTEM})
+  configure_file(${completions}/${program}-completion.ps1
+    ${PROJECT_BINARY_DIR}/${program}-completion.ps1 @ONLY)
+  install(TARGETS ${program} RUNTIME DESTINATION .)
+  install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/LICENSE
+    ${PROJECT_SOURCE_DIR}/CHANGELOG.md ${PROJECT_BINARY_DIR}/${program}-completion.ps1
+    DESTINATION .)
+  return()
+endif()
+
+install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The paths where each shell looks for the completions that packages bring.
+install(FILES ${completions}/${program}.bash
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions
+  RENAME ${program})
+install(FILES ${completions}/_${program}
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/zsh/vendor-completions)
+install(FILES ${completions}/${program}.fish
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/fish/vendor_completions.d)
+
+set(page ${PROJECT_BINARY_DIR}/${program}.1)
+if(TOOL_PORTABLE)
+  install(FILES ${page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/LICENSE
+    ${PROJECT_SOURCE_DIR}/CHANGELOG.md DESTINATION .)
+  return()
+endif()
+
+# Compressed as Debian wants them: the most, with no name or time inside, so
+# that the same sources give the same bytes.
+set(docs ${PROJECT_BINARY_DIR}/doc)
+file(MAKE_DIRECTORY ${docs})
+add_custom_command(OUTPUT ${page}.gz
+  COMMAND sh -c "gzip -9n -c \"$0\" >\"$1\"" ${page} ${page}.gz
+  DEPENDS ${page}
+  VERBATIM
+  COMMENT "Compressing the manual page")
+add_custom_command(OUTPUT ${docs}/changelog.gz
+  COMMAND sh -c "sh \"$0\" \"$1\" \"$2\" \"$3\" | gzip -9n >\"$4\""
+    ${PROJECT_SOURCE_DIR}/packaging/debian_changelog.sh
+    ${PROJECT_SOURCE_DIR}/CHANGELOG.md ${package_name} ${TOOL_MAINTAINER}
+    ${docs}/changelog.gz
+  DEPENDS ${PROJECT_SOURCE_DIR}/CHANGELOG.md
+    ${PROJECT_SOURCE_DIR}/packaging/debian_changelog.sh
+  VERBATIM
+  COMMENT "Writing the Debian changelog")
+add_custom_target(debian_docs ALL DEPENDS ${page}.gz ${docs}/changelog.gz)
+
+# The copyright file in Debian's machine-readable format, with the licence
+# text of LICENSE itself, from its permission notice on.
+file(READ ${PROJECT_SOURCE_DIR}/LICENSE license)
+string(FIND "${license}" "Permission is hereby granted" start)
+string(SUBSTRING "${license}" ${start} -1 license)
+string(STRIP "${license}" license)
+string(REPLACE "\n\n" "\n.\n" license "${license}")
+string(REPLACE "\n" "\n " license "${license}")
+file(WRITE ${docs}/copyright
+"Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/
+Upstream-Name: ${PROJECT_NAME}
+Upstream-Contact: ${TOOL_MAINTAINER}
+
+Files: *
+Copyright: 2026 The SHGetSpecialFolderLocation authors
+License: Expat
+
+License: Expat
+ ${license}
+")
+
+install(FILES ${page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${docs}/copyright ${docs}/changelog.gz
+  DESTINATION ${CMAKE_INSTALL_DOCDIR})

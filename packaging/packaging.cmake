@@ -1,0 +1,46 @@
+# Release packages: a .deb for Linux, a tarball for a portable Linux build,
+# a .zip for Windows, each of what the install rules put in place and each
+# with the version of project().
+set(CPACK_PACKAGE_NAME ${TOOL_PACKAGE_NAME})
+set(CPACK_PACKAGE_VENDOR "The SHGetSpecialFolderLocation developers")
+set(CPACK_PACKAGE_CONTACT "${TOOL_MAINTAINER}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "tell where a special folder of the desktop lies")
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+  "SHGetSpecialFolderLocation prints where the desktop's special folders lie:"
+  "the documents folder, the desktop, application data, fonts, the start menu"
+  "and others, each known by its number in the Windows shell's numbering (its"
+  "CSIDL value). On Linux it finds them the freedesktop way, from the XDG"
+  "base-directory variables and user-dirs.dirs, for people at a prompt and"
+  "for scripts.")
+set(CPACK_STRIP_FILES ON)
+set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR}/packages)
+# The same bytes from the same sources, whatever the umask, time zone or
+# day: staging_modes.cmake sets the modes of what is archived, and
+# cpack_options.cmake the times. The owners are root's when CPack runs
+# under fakeroot, as tools/package runs it.
+configure_file(${CMAKE_CURRENT_LIST_DIR}/cpack_options.cmake.in
+  ${PROJECT_BINARY_DIR}/cpack_options.cmake @ONLY)
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/cpack_options.cmake)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/staging_modes.cmake)
+
+if(WIN32)
+  set(CPACK_GENERATOR ZIP)
+  set(CPACK_SYSTEM_NAME ${TOOL_WINDOWS_SYSTEM})
+  set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
+elseif(TOOL_PORTABLE)
+  set(CPACK_GENERATOR TGZ)
+  set(CPACK_SYSTEM_NAME linux-${CMAKE_SYSTEM_PROCESSOR})
+  set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
+else()
+  set(CPACK_GENERATOR DEB)
+  set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+  set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+  set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+  # The C library, at the version the program was linked against.
+  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+  set(CPACK_SET_DESTDIR OFF)
+  set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+  set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/deb_post_build.cmake)
+endif()
+
+include(CPack)

@@ -1,0 +1,14 @@
+// The freedesktop shell's environment on the running system: the process's
+// own variables, the user's passwd entry and the real file system.
+#ifndef SHELL_POSIX_PROCESS_ENVIRONMENT_H
+#define SHELL_POSIX_PROCESS_ENVIRONMENT_H
+
+#include "shell/xdg/environment.h"
+
+namespace shell {
+
+const Environment &process_environment();
+
+} // namespace shell
+
+#endif

@@ -1,0 +1,58 @@
+// What the freedesktop shell asks of the system it runs on: the process
+// environment, the user's passwd entry, the file system's folders and one
+// file read. The program answers from the system itself (posix/), the
+// tests from fixtures. No system type shows here.
+#ifndef SHELL_XDG_ENVIRONMENT_H
+#define SHELL_XDG_ENVIRONMENT_H
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace shell {
+
+// The most of a file that a read gives, and one byte more, so that the
+// reader can tell a file that goes on beyond it.
+inline constexpr std::size_t file_read_limit = 64 * 1024;
+
+class Environment {
+public:
+  // A folder held open so that folders can be made inside it, whatever
+  // happens to its name meanwhile; negative for none.
+  using Directory = int;
+
+  // The variable's value, or null when it is unset.
+  virtual const char *variable(const char *name) const = 0;
+  // The home directory of the user's passwd entry, or null.
+  virtual const char *passwd_home() const = 0;
+  // Whether path names a directory, symbolic links followed.
+  virtual bool is_directory(const char *path) const = 0;
+  // Opens the directory at path, symbolic links followed, or gives a
+  // negative value.
+  virtual Directory open_directory(const char *path) const = 0;
+  // Makes the folder name, a single component, inside parent with exactly
+  // mode whatever the umask (never, even for a moment, with more), and
+  // opens it without following a symbolic link, so that what is made next
+  // goes inside it even if its name is swapped for a link. A folder of
+  // that name that another process made meanwhile is opened as it is.
+  // Negative when nothing was made and opened: something else stands
+  // there (a file, a symbolic link, dangling or not, which is never
+  // followed), or parent is not writable or on a read-only file system.
+  virtual Directory make_directory(Directory parent, const char *name,
+                                   std::uint32_t mode) const = 0;
+  virtual void close_directory(Directory directory) const = 0;
+  // The first file_read_limit + 1 bytes of the regular file at path, or
+  // all of it when it is shorter; empty when it is missing, unreadable or
+  // not a regular file. Only a regular file is opened: opening some others
+  // does something (a tape rewinds, a terminal becomes the controlling
+  // one, a FIFO counts a reader, or blocks). The text stays valid until the
+  // next read.
+  virtual std::string_view read_regular_file(const char *path) const = 0;
+
+protected:
+  ~Environment() = default;
+};
+
+} // namespace shell
+
+#endif

@@ -1,0 +1,59 @@
+// A shell for freedesktop systems: the special folders found the XDG way,
+// from the base-directory variables and the user's user-dirs.dirs.
+#ifndef SHELL_XDG_XDG_SHELL_H
+#define SHELL_XDG_XDG_SHELL_H
+
+#include <cstdint>
+
+#include "shell/xdg/environment.h"
+#include "shell/shell.h"
+
+namespace shell {
+
+enum class Location {
+  not_located,   // an unknown folder, or one that needs a home and has none
+  no_path,       // a virtual folder: located, but not in the file system
+  path,          // located, with a path
+  path_too_long, // located, but its path does not fit the path buffer
+};
+
+// Resolves folder ID folder_id & 0xFF. Of the higher bits only the CSIDL
+// flags DONT_VERIFY and CREATE count: a folder with a path that fits is
+// located only when it is a directory, unless DONT_VERIFY asks for no
+// check; CREATE makes it first when it is missing (folder_check.h). On
+// Location::path, path holds it; otherwise path holds the empty string.
+// path has room for path_buffer_size bytes.
+Location locate_xdg_folder(std::int32_t folder_id, const Environment &env,
+                           char *path);
+
+struct ItemIdList {
+  Location location;
+  char path[path_buffer_size];
+};
+
+// One folder at a time: the tool never holds two item lists at once, so the
+// shell fills the single one it is given and its allocator has nothing to
+// free. The item is the caller's, apart from the shell: the program keeps
+// it in zeroed storage, where only the pages that a path reaches are
+// touched.
+class XdgShell final : public Shell, private Allocator {
+public:
+  constexpr XdgShell(const Environment &env, ItemIdList &item)
+      : env_(env), item_(item) {}
+
+  Status get_malloc(Allocator **allocator) override;
+  Status get_special_folder_location(Window *owner, std::int32_t folder_id,
+                                     ItemIdList **list) override;
+  void get_path_from_id_list(const ItemIdList *list, char *path) override;
+
+private:
+  void free(ItemIdList *list) override;
+  void release() override;
+
+  const Environment &env_;
+  ItemIdList &item_;
+};
+
+} // namespace shell
+
+#endif

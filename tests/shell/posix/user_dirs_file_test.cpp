@@ -1,0 +1,146 @@
+// Reading user-dirs.dirs from the real file system: only a regular file is
+// opened and read, and only its first bytes count.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "shell/posix/process_environment.h"
+#include "shell/xdg/user_dirs.h"
+#include "temporary_folder.h"
+
+namespace {
+
+// user-dirs.dirs as the program reads it: through the POSIX binding, then
+// cut to the lines that end within the limit.
+class UserDirsFile : public ::testing::Test {
+protected:
+  std::string read(const std::string &path) {
+    return std::string(shell::complete_lines(
+        shell::process_environment().read_regular_file(path.c_str())));
+  }
+
+  TemporaryFolder folder_;
+};
+
+TEST_F(UserDirsFile, RegularFileIsReadWhole) {
+  const std::string text = "XDG_DOCUMENTS_DIR=\"$HOME/Docs\"\n";
+  EXPECT_EQ(read(folder_.write("user-dirs.dirs", text)), text);
+}
+
+TEST_F(UserDirsFile, WhatIsNoReadableRegularFileReadsAsEmpty) {
+  EXPECT_EQ(read(folder_.path() + "/missing"), "") << "a missing file";
+  EXPECT_EQ(read(folder_.path()), "") << "a directory";
+  EXPECT_EQ(read("/dev/zero"), "") << "a device";
+  EXPECT_EQ(read("/proc/self/mem"), "") << "a file whose read fails";
+}
+
+TEST_F(UserDirsFile, UnreadableFile) {
+  if (geteuid() == 0)
+    GTEST_SKIP() << "root reads every file";
+  const std::string file = folder_.write("user-dirs.dirs", "XDG_X=\"/x\"\n");
+  ASSERT_EQ(chmod(file.c_str(), 0), 0);
+  EXPECT_EQ(read(file), "");
+}
+
+TEST_F(UserDirsFile, FifoWithoutWriterDoesNotBlock) {
+  const std::string fifo = folder_.path() + "/user-dirs.dirs";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  EXPECT_EQ(read(fifo), "");
+}
+
+TEST_F(UserDirsFile, FifoWithWriterIsNotRead) {
+  const std::string fifo = folder_.path() + "/user-dirs.dirs";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  // Opened for reading and writing, the FIFO has a writer without
+  // blocking, and what it wrote waits to be read.
+  const int writer = open(fifo.c_str(), O_RDWR | O_NONBLOCK);
+  ASSERT_GE(writer, 0);
+  const std::string text = "XDG_DOCUMENTS_DIR=\"/from-a-fifo\"\n";
+  ASSERT_EQ(write(writer, text.data(), text.size()),
+            static_cast<ssize_t>(text.size()));
+  EXPECT_EQ(read(fifo), "") << "only a regular file is read";
+  close(writer);
+}
+
+// Opening a FIFO counts a reader, and opening a device may act on it, so
+// user-dirs.dirs named as a link to one is never opened. inotify tells of
+// every open of the node it watches.
+TEST_F(UserDirsFile, AFifoOrADeviceIsNeverOpened) {
+  struct Row {
+    const char *why;
+    bool device;
+  };
+  const Row rows[] = {{"a FIFO", false}, {"a device", true}};
+  for (const Row &row : rows) {
+    SCOPED_TRACE(row.why);
+    const std::string node = folder_.path() + "/node";
+    unlink(node.c_str());
+    if (row.device) {
+      // A node of its own for /dev/zero's device, so that no other
+      // process's open of /dev/zero is seen.
+      if (mknod(node.c_str(), S_IFCHR | 0600, makedev(1, 5)) != 0) {
+        std::printf("not checked: a device node cannot be made here (%s)\n",
+                    std::strerror(errno));
+        continue;
+      }
+    } else {
+      ASSERT_EQ(mkfifo(node.c_str(), 0600), 0);
+    }
+    const std::string link = folder_.path() + "/user-dirs.dirs";
+    unlink(link.c_str());
+    ASSERT_EQ(symlink(node.c_str(), link.c_str()), 0);
+    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(inotify_add_watch(watch, node.c_str(), IN_OPEN), 0);
+
+    EXPECT_EQ(read(link), "");
+    char event[sizeof(inotify_event) + 256];
+    EXPECT_EQ(::read(watch, event, sizeof event), -1) << "it was opened";
+    close(watch);
+  }
+}
+
+TEST_F(UserDirsFile, ReadsNoFurtherThanTheLimit) {
+  const std::string line = "XDG_DOCUMENTS_DIR=\"/first\"\n";
+  const std::size_t limit = shell::user_dirs_read_limit;
+  struct Row {
+    std::string text;
+    std::string read;
+    const char *why;
+  };
+  const std::string filler_to_limit(limit - line.size() - 1, '#');
+  // A valid line as long as line, without its line feed.
+  const std::string last =
+      "XDG_DOCUMENTS_DIR=\"/" + std::string(line.size() - 21, 'x') + "\"";
+  const Row rows[] = {
+      {line + filler_to_limit + "\n", line + filler_to_limit + "\n",
+       "a file of exactly the limit is read whole"},
+      {line + std::string(limit, 'x') + "\nXDG_DOCUMENTS_DIR=\"/late\"\n", line,
+       "a line that the limit cuts is left out, and all behind it"},
+      {std::string(limit + 1, 'x'), "", "one line longer than the limit"},
+      {line + filler_to_limit + "\nXDG_DOCUMENTS_DIR=\"/late\"\n",
+       line + filler_to_limit + "\n", "a line that starts past the limit"},
+      {filler_to_limit + "\n" + last, filler_to_limit + "\n" + last,
+       "a file of exactly the limit without a final line feed is read whole"},
+      {filler_to_limit + "\n" + last + "x", filler_to_limit + "\n",
+       "one byte more: its last line is cut, and left out"},
+      {filler_to_limit + "\n" + last + "\n", filler_to_limit + "\n",
+       "one byte more, a line feed: the line ends past the limit, left out"},
+  };
+  for (const Row &row : rows) {
+    SCOPED_TRACE(row.why);
+    const std::string got = read(folder_.write("user-dirs.dirs", row.text));
+    EXPECT_EQ(got.size(), row.read.size());
+    EXPECT_TRUE(got == row.read);
+  }
+}
+
+} // namespace

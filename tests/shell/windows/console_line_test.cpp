@@ -1,0 +1,39 @@
+// The console's lines in UTF-16 and CR LF, under Wine's real conversion.
+// The tests run with the ANSI code page 1252 (LC_ALL=en_US.UTF-8). A
+// terminal cannot check the line ends: Wine's console draws its own.
+#include "shell/windows/console_line.h"
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <string>
+
+namespace {
+
+TEST(ConsoleLine, Utf16EndedByCrLf) {
+  ASSERT_EQ(GetACP(), 1252u) << "the rows are for code page 1252";
+  const std::string limit(shell::console_line_limit, 'a');
+  struct Row {
+    std::string text;
+    std::wstring wide;
+    const char *why;
+  };
+  const Row rows[] = {
+      {"CSIDL_APPDATA", L"CSIDL_APPDATA\r\n", "ASCII"},
+      {"", L"\r\n", "an empty line"},
+      {"C:\\users\\Jos\xE9", L"C:\\users\\Jos\u00E9\r\n",
+       "a byte of the code page, back in UTF-16"},
+      {limit, std::wstring(limit.begin(), limit.end()) + L"\r\n",
+       "a line at the limit"},
+      {limit + "a", L"\r\n", "one byte past the limit: an empty line"},
+  };
+  for (const Row &row : rows) {
+    SCOPED_TRACE(row.why);
+    wchar_t wide[shell::console_line_limit + 2];
+    const int length = shell::console_line(row.text, wide);
+    EXPECT_TRUE(std::wstring(wide, static_cast<std::size_t>(length)) ==
+                row.wide);
+  }
+}
+
+} // namespace

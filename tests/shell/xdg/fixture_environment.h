@@ -1,0 +1,112 @@
+// An environment made up by a test, with a file system of its own that holds
+// only what the test puts there. Nothing of the real system is asked.
+#ifndef TESTS_SHELL_XDG_FIXTURE_ENVIRONMENT_H
+#define TESTS_SHELL_XDG_FIXTURE_ENVIRONMENT_H
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "shell/xdg/xdg_shell.h"
+
+class FixtureEnvironment final : public shell::Environment {
+public:
+  std::map<std::string, std::string> variables;
+  // The passwd entry's home, or null for a user with none.
+  const char *passwd = nullptr;
+
+  // What stands at a path of the fixture's file system. A symbolic link
+  // to a folder is a folder, as stat sees it.
+  enum class Entry { folder, read_only_folder, file, dangling_link };
+  // The root is always there; nothing else is until a test puts it there.
+  // make_directory adds to it, as the file system changes under a const
+  // Environment.
+  mutable std::map<std::string, Entry> entries{{"/", Entry::folder}};
+  // The regular files and their text; a path here is a file, whatever
+  // entries says of it.
+  std::map<std::string, std::string> files;
+  // The folders that make_directory made, in order, and their modes.
+  mutable std::vector<std::string> made;
+  mutable std::map<std::string, std::uint32_t> modes;
+  // The path of each directory handed out, by its number; empty once
+  // closed.
+  mutable std::vector<std::string> opened;
+
+  // Puts a folder at path, with the folders on its way.
+  void there(const std::string &path) {
+    for (std::size_t slash = path.find('/', 1); slash != std::string::npos;
+         slash = path.find('/', slash + 1))
+      entries.emplace(path.substr(0, slash), Entry::folder);
+    entries[path] = Entry::folder;
+  }
+
+  // Puts entry at path, with the folders on its way.
+  void put(const std::string &path, Entry entry) {
+    there(path);
+    entries[path] = entry;
+  }
+
+  // The directories still open.
+  std::size_t open_count() const {
+    std::size_t count = 0;
+    for (const std::string &path : opened) {
+      if (!path.empty())
+        ++count;
+    }
+    return count;
+  }
+
+  const char *variable(const char *name) const override {
+    const auto found = variables.find(name);
+    return found == variables.end() ? nullptr : found->second.c_str();
+  }
+  const char *passwd_home() const override { return passwd; }
+  bool is_directory(const char *path) const override {
+    const auto found = entries.find(path);
+    return found != entries.end() && (found->second == Entry::folder ||
+                                      found->second == Entry::read_only_folder);
+  }
+  Directory open_directory(const char *path) const override {
+    return is_directory(path) ? handle(path) : -1;
+  }
+  // As mkdirat(2): nothing is made where something stands, or where the
+  // parent is read-only; a folder that stands there is opened.
+  Directory make_directory(Directory parent, const char *name,
+                           std::uint32_t mode) const override {
+    const std::string &in = opened.at(static_cast<std::size_t>(parent));
+    const std::string path = (in == "/" ? "" : in) + "/" + name;
+    const auto standing = entries.find(path);
+    if (standing != entries.end())
+      return is_directory(path.c_str()) ? handle(path) : -1;
+    if (entries.at(in) != Entry::folder)
+      return -1;
+    entries[path] = Entry::folder;
+    made.push_back(path);
+    modes[path] = mode;
+    return handle(path);
+  }
+  void close_directory(Directory directory) const override {
+    opened.at(static_cast<std::size_t>(directory)).clear();
+  }
+  // As the system's read: at most the limit and one byte more.
+  std::string_view read_regular_file(const char *path) const override {
+    const auto found = files.find(path);
+    if (found == files.end())
+      return {};
+    return std::string_view(found->second).substr(0, shell::file_read_limit + 1);
+  }
+
+  // Writes a regular file of the fixture.
+  void write(const std::string &path, const std::string &text) {
+    files[path] = text;
+  }
+
+private:
+  Directory handle(const std::string &path) const {
+    opened.push_back(path);
+    return static_cast<Directory>(opened.size() - 1);
+  }
+};
+
+#endif

@@ -1,0 +1,125 @@
+#include "shell/xdg/folder_check.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "fixture_environment.h"
+
+namespace {
+
+using shell::FolderCheck;
+using Entry = FixtureEnvironment::Entry;
+
+TEST(FolderCheck, FromTheFlagBits) {
+  struct Row {
+    std::int32_t id;
+    FolderCheck check;
+  };
+  const Row rows[] = {
+      {5, FolderCheck::verify},
+      {0x4005, FolderCheck::dont_verify},
+      {0x8005, FolderCheck::create},
+      {0xC005, FolderCheck::create}, // both: the folder is made
+      {0x3F05, FolderCheck::verify}, // other high bits are no flag
+      {0x7FFFFFFF, FolderCheck::create},
+  };
+  for (const Row &row : rows) {
+    SCOPED_TRACE(row.id);
+    EXPECT_EQ(shell::folder_check_of(row.id), row.check);
+  }
+}
+
+// Each row starts from a file system that holds /home/u and what the row
+// adds, and checks /home/u/a/b.
+TEST(FolderCheck, FolderIsThere) {
+  struct Row {
+    std::vector<std::pair<std::string, Entry>> standing;
+    FolderCheck check;
+    bool there;
+    std::vector<std::string> made;
+    const char *why;
+  };
+  const std::string a = "/home/u/a";
+  const std::string b = "/home/u/a/b";
+  const Row rows[] = {
+      {{}, FolderCheck::verify, false, {}, "missing"},
+      {{{b, Entry::folder}}, FolderCheck::verify, true, {}, "a folder"},
+      {{{b, Entry::read_only_folder}},
+       FolderCheck::verify,
+       true,
+       {},
+       "a read-only folder is still there"},
+      {{}, FolderCheck::dont_verify, true, {}, "not checked, not made"},
+      {{{b, Entry::file}},
+       FolderCheck::dont_verify,
+       true,
+       {},
+       "not checked, even over a file"},
+      {{}, FolderCheck::create, true, {a, b}, "made from the top down"},
+      {{{a, Entry::folder}},
+       FolderCheck::create,
+       true,
+       {b},
+       "only the missing part made"},
+      {{{b, Entry::folder}},
+       FolderCheck::create,
+       true,
+       {},
+       "there already: nothing made"},
+      {{{b, Entry::file}},
+       FolderCheck::verify,
+       false,
+       {},
+       "a file where the folder should be"},
+      {{{b, Entry::file}},
+       FolderCheck::create,
+       false,
+       {},
+       "a file is never replaced"},
+      {{{a, Entry::file}}, FolderCheck::create, false, {}, "a file in the way"},
+      {{{b, Entry::dangling_link}},
+       FolderCheck::verify,
+       false,
+       {},
+       "a dangling symbolic link"},
+      {{{b, Entry::dangling_link}},
+       FolderCheck::create,
+       false,
+       {},
+       "a dangling link's target is not made"},
+      {{{a, Entry::dangling_link}},
+       FolderCheck::create,
+       false,
+       {},
+       "a dangling link in the way"},
+      {{{"/home/u", Entry::read_only_folder}},
+       FolderCheck::create,
+       false,
+       {},
+       "no permission to make it"},
+  };
+  for (const Row &row : rows) {
+    SCOPED_TRACE(row.why);
+    FixtureEnvironment env;
+    env.there("/home/u");
+    for (const auto &[path, entry] : row.standing)
+      env.put(path, entry);
+    std::string path = b;
+    EXPECT_EQ(shell::folder_is_there(&path[0], row.check, 0700, env), row.there);
+    EXPECT_EQ(env.made, row.made);
+    EXPECT_EQ(path, b) << "the path is given back as it was";
+  }
+}
+
+TEST(FolderCheck, TheRootAndAFolderBelowIt) {
+  FixtureEnvironment env;
+  std::string root = "/";
+  EXPECT_TRUE(shell::folder_is_there(&root[0], FolderCheck::verify, 0700, env));
+  std::string top = "/top";
+  EXPECT_TRUE(shell::folder_is_there(&top[0], FolderCheck::create, 0700, env));
+  EXPECT_EQ(env.made, std::vector<std::string>{"/top"});
+}
+
+} // namespace

@@ -1,0 +1,736 @@
+#include "shell/xdg/xdg_shell.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "fixture_environment.h"
+
+namespace shell {
+
+// Names a location in a failure message.
+std::ostream &operator<<(std::ostream &os, Location location) {
+  switch (location) {
+  case Location::not_located:
+    return os << "not located";
+  case Location::no_path:
+    return os << "no path";
+  case Location::path:
+    return os << "path";
+  case Location::path_too_long:
+    return os << "path too long";
+  }
+  return os;
+}
+
+} // namespace shell
+
+namespace {
+
+using shell::Location;
+
+struct Result {
+  Location location;
+  std::string path;
+};
+
+class XdgShellTest : public ::testing::Test {
+protected:
+  Result locate(std::int32_t id) {
+    std::string buffer(shell::path_buffer_size, 'x');
+    const Location location = shell::locate_xdg_folder(id, env_, &buffer[0]);
+    return {location, buffer.c_str()};
+  }
+
+  // The folder is there, and is located at path.
+  void expect_path(std::int32_t id, const std::string &path) {
+    env_.there(path);
+    const Result r = locate(id);
+    EXPECT_EQ(r.location, Location::path) << "folder " << id;
+    EXPECT_EQ(r.path, path) << "folder " << id;
+  }
+
+  void expect_no(Location location, std::int32_t id) {
+    const Result r = locate(id);
+    EXPECT_EQ(r.location, location) << "folder " << id;
+    EXPECT_EQ(r.path, "") << "folder " << id;
+  }
+
+  // A path, with ~ for the home, or a virtual folder when null.
+  void expect_folder(std::int32_t id, const char *path) {
+    if (path == nullptr)
+      expect_no(Location::no_path, id);
+    else if (path[0] == '~')
+      expect_path(id, home_ + (path + 1));
+    else
+      expect_path(id, path);
+  }
+
+  // Writes a file below the home.
+  void write_in_home(const std::string &relative, const std::string &text) {
+    env_.write(home_ + "/" + relative, text);
+  }
+
+  // A home with no user-dirs.dirs in it.
+  void SetUp() override { env_.variables["HOME"] = home_; }
+
+  const std::string home_ = "/home/u";
+  FixtureEnvironment env_;
+};
+
+struct FolderRow {
+  std::int32_t id;
+  const char *by_default; // below home, or a system path; null when virtual
+  const char *with_variables;
+};
+
+// Each folder without any XDG variable, and with each of them set.
+const FolderRow folder_rows[] = {
+    {0, "~/Desktop", "~/Desktop"},
+    {1, nullptr, nullptr},
+    {2, "~/.local/share/applications", "/data/applications"},
+    {3, nullptr, nullptr},
+    {4, nullptr, nullptr},
+    {5, "~/Documents", "~/Documents"},
+    {7, "~/.config/autostart", "/config/autostart"},
+    {8, nullptr, nullptr},
+    {10, nullptr, nullptr},
+    {11, "~/.local/share/applications", "/data/applications"},
+    {13, "~/Music", "~/Music"},
+    {14, "~/Videos", "~/Videos"},
+    {16, "~/Desktop", "~/Desktop"},
+    {17, nullptr, nullptr},
+    {18, nullptr, nullptr},
+    {20, "~/.local/share/fonts", "/data/fonts"},
+    {21, "~/Templates", "~/Templates"},
+    {22, "/usr/local/share/applications", "/sys-data/applications"},
+    {23, "/usr/local/share/applications", "/sys-data/applications"},
+    {24, "/etc/xdg/autostart", "/sys-config/autostart"},
+    {26, "~/.config", "/config"},
+    {28, "~/.local/share", "/data"},
+    {32, "~/.cache", "/cache"},
+    {35, "/usr/local/share", "/sys-data"},
+    {39, "~/Pictures", "~/Pictures"},
+    {40, "~", "~"},
+    {45, "/usr/local/share/templates", "/sys-data/templates"},
+    {46, "~/Public", "~/Public"},
+};
+
+TEST_F(XdgShellTest, EveryFolderByDefault) {
+  for (const FolderRow &row : folder_rows)
+    expect_folder(row.id, row.by_default);
+}
+
+TEST_F(XdgShellTest, EveryFolderFromTheVariables) {
+  env_.variables["XDG_CONFIG_HOME"] = "/config";
+  env_.variables["XDG_DATA_HOME"] = "/data/";
+  env_.variables["XDG_CACHE_HOME"] = "/cache";
+  env_.variables["XDG_DATA_DIRS"] = "/sys-data:/usr/share";
+  env_.variables["XDG_CONFIG_DIRS"] = "/sys-config//";
+  for (const FolderRow &row : folder_rows)
+    expect_folder(row.id, row.with_variables);
+}
+
+TEST_F(XdgShellTest, OtherFoldersAreNotLocated) {
+  for (std::int32_t id :
+       {6, 9, 12, 15, 19, 25, 27, 29, 47, 99, 168, 255, 2147483647}) {
+    SCOPED_TRACE(id);
+    expect_no(Location::not_located, id);
+  }
+}
+
+TEST_F(XdgShellTest, OnlyTheLowByteChoosesTheFolder) {
+  expect_path(0x8005, home_ + "/Documents"); // CSIDL_FLAG_CREATE
+  expect_path(0x4000 | 26, home_ + "/.config");
+  expect_path(0x7FFFFF1C, home_ + "/.local/share");
+  expect_no(Location::no_path, 0x10A);
+  expect_no(Location::not_located, 0x106);
+}
+
+TEST_F(XdgShellTest, RelativeAndEmptyVariablesAreIgnored) {
+  env_.variables["XDG_CONFIG_HOME"] = "config";
+  env_.variables["XDG_DATA_HOME"] = "";
+  env_.variables["XDG_CACHE_HOME"] = "./cache";
+  env_.variables["XDG_DATA_DIRS"] = "share::./x:/opt/share/:/usr/share";
+  env_.variables["XDG_CONFIG_DIRS"] = ":";
+  expect_path(26, home_ + "/.config");
+  expect_path(28, home_ + "/.local/share");
+  expect_path(32, home_ + "/.cache");
+  expect_path(35, "/opt/share");
+  expect_path(24, "/etc/xdg/autostart");
+}
+
+TEST_F(XdgShellTest, ThousandsOfDataDirs) {
+  std::string dirs;
+  for (int i = 0; i < 5000; ++i)
+    dirs += "relative:";
+  env_.variables["XDG_DATA_DIRS"] = dirs + "/found:/later";
+  expect_path(35, "/found");
+}
+
+TEST_F(XdgShellTest, HomeForms) {
+  struct Row {
+    const char *home;
+    const char *passwd;
+    const char *documents; // null when not located
+    const char *why;
+  };
+  const Row rows[] = {
+      {"/", nullptr, "/Documents", "the root as home"},
+      {"/h///", nullptr, "/h/Documents", "trailing slashes dropped"},
+      {"relative", "/pw", "/pw/Documents", "a relative HOME: passwd's home"},
+      {"", "/pw", "/pw/Documents", "an empty HOME: passwd's home"},
+      {nullptr, "/pw", "/pw/Documents", "no HOME: passwd's home"},
+      {nullptr, "relative", nullptr, "a relative passwd home is none"},
+      {nullptr, nullptr, nullptr, "no home at all"},
+      {"/%s%n", nullptr, "/%s%n/Documents", "format characters are data"},
+  };
+  for (const Row &row : rows) {
+    SCOPED_TRACE(row.why);
+    env_.variables.erase("HOME");
+    if (row.home != nullptr)
+      env_.variables["HOME"] = row.home;
+    env_.passwd = row.passwd;
+    if (row.documents == nullptr)
+      expect_no(Location::not_located, 5);
+    else
+      expect_path(5, row.documents);
+  }
+}
+
+TEST_F(XdgShellTest, WithoutHome) {
+  env_.variables.erase("HOME");
+  for (std::int32_t id : {0, 2, 5, 7, 20, 26, 28, 32, 40, 46}) {
+    SCOPED_TRACE(id);
+    expect_no(Location::not_located, id);
+  }
+  expect_no(Location::no_path, 10);
+  expect_path(22, "/usr/local/share/applications");
+  expect_path(24, "/etc/xdg/autostart");
+  expect_no(Location::not_located, 0x8028); // CREATE makes no home
+  EXPECT_TRUE(env_.made.empty());
+
+  env_.variables["XDG_CONFIG_HOME"] = "/config";
+  expect_path(26, "/config");
+}
+
+TEST_F(XdgShellTest, UserDirsFileInConfigHome) {
+  write_in_home(".config/user-dirs.dirs",
+                     "# written by xdg-user-dirs-update\n"
+                     "XDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\n"
+                     "XDG_DOCUMENTS_DIR=\"/srv/papers\"\n"
+                     "XDG_MUSIC_DIR=\"$USER/music\"\n");
+  expect_path(0, home_ + "/Schreibtisch");
+  expect_path(16, home_ + "/Schreibtisch");
+  expect_path(5, "/srv/papers");
+  // An invalid line leaves the default.
+  expect_path(13, home_ + "/Music");
+  expect_path(39, home_ + "/Pictures");
+}
+
+TEST_F(XdgShellTest, UserDirsFileFollowsConfigHome) {
+  env_.write("/config/user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"$HOME/Papers\"\n");
+  write_in_home(".config/user-dirs.dirs",
+                "XDG_DOCUMENTS_DIR=\"/not/this/one\"\n");
+  env_.variables["XDG_CONFIG_HOME"] = "/config";
+  expect_path(5, home_ + "/Papers");
+}
+
+TEST_F(XdgShellTest, UserDirsFileWithoutHome) {
+  env_.write("/config/user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"/srv/papers\"\n"
+                                      "XDG_MUSIC_DIR=\"$HOME/Music\"\n");
+  env_.variables.erase("HOME");
+  env_.variables["XDG_CONFIG_HOME"] = "/config";
+  expect_path(5, "/srv/papers");
+  expect_no(Location::not_located, 13);
+  // The default needs a home.
+  expect_no(Location::not_located, 14);
+}
+
+TEST_F(XdgShellTest, UserDirsFileThatIsNoRegularFile) {
+  env_.there(home_ + "/.config/user-dirs.dirs");
+  expect_path(5, home_ + "/Documents");
+}
+
+TEST_F(XdgShellTest, PathLongerThanTheBuffer) {
+  const std::string longest =
+      "/" + std::string(shell::path_buffer_size - 2, 'h');
+  env_.variables["HOME"] = longest;
+  expect_path(40, longest);
+  expect_no(Location::path_too_long, 5);
+  expect_no(Location::path_too_long, 26);
+
+  env_.variables["HOME"] = longest + "h";
+  expect_no(Location::path_too_long, 40);
+  expect_no(Location::no_path, 10);
+
+  env_.write("/config/user-dirs.dirs",
+               "XDG_DOCUMENTS_DIR=\"/" + std::string(5000, 'd') + "\"\n");
+  env_.variables["HOME"] = home_;
+  env_.variables["XDG_CONFIG_HOME"] = "/config";
+  expect_no(Location::path_too_long, 5);
+
+  // A value that fits alone, and not behind the home.
+  env_.write("/config/user-dirs.dirs",
+             "XDG_DOCUMENTS_DIR=\"$HOME/" + std::string(3000, 'd') + "\"\n");
+  env_.variables["HOME"] = "/" + std::string(2000, 'h');
+  expect_no(Location::path_too_long, 5);
+}
+
+// user-dirs.dirs files that no desktop writes: the defaults stand, or what
+// the file's first user_dirs_read_limit bytes say. (A FIFO or a device in
+// its place is the POSIX binding's to refuse: posix/.)
+TEST_F(XdgShellTest, HostileUserDirsFiles) {
+  const std::string valid = "XDG_DOCUMENTS_DIR=\"$HOME/Early\"\n";
+  const std::string late = "XDG_DOCUMENTS_DIR=\"$HOME/Late\"\n";
+  std::string binary(1 << 20, '\0');
+  std::uint32_t seed = 12345;
+  for (char &byte : binary) {
+    seed = seed * 1103515245u + 12345u;
+    byte = static_cast<char>(seed >> 24);
+  }
+  struct Row {
+    std::string text;
+    const char *documents;
+    const char *why;
+  };
+  const Row rows[] = {
+      {binary, "/Documents", "a megabyte of binary"},
+      {binary + "\n" + valid, "/Documents", "a valid line past the limit"},
+      {valid + binary, "/Early", "a valid line, then binary"},
+      {std::string("XDG_DOCUMENTS_DIR=\"$HOME/N\0UL\"\n", 31) + valid, "/Early",
+       "NUL bytes"},
+      {valid + std::string(8 << 20, 'x') + "\n" + late, "/Early",
+       "a line of eight megabytes, then a valid line"},
+      {std::string(8 << 20, '\n') + late, "/Documents",
+       "eight megabytes of empty lines, then a valid line"},
+  };
+  for (const Row &row : rows) {
+    SCOPED_TRACE(row.why);
+    write_in_home(".config/user-dirs.dirs", row.text);
+    expect_path(5, home_ + row.documents);
+  }
+}
+
+TEST_F(XdgShellTest, VariablesLongerThanTheBuffer) {
+  const std::string too_long = "/" + std::string(shell::path_buffer_size, 'c');
+  env_.variables["XDG_CONFIG_HOME"] = too_long;
+  expect_no(Location::path_too_long, 26);
+  // No user-dirs.dirs can be named there: the default stands.
+  expect_path(5, home_ + "/Documents");
+  // An entry too long to look at is passed over.
+  env_.variables["XDG_DATA_DIRS"] = too_long + ":/usr/share";
+  expect_path(35, "/usr/share");
+}
+
+// The folder contract through the whole lookup, in a fixture file system
+// that holds /home/u and what each row puts there.
+TEST(XdgShellContract, FoldersThatAreThereOrMade) {
+  using Entry = FixtureEnvironment::Entry;
+  struct Row {
+    std::int32_t id;
+    std::map<std::string, std::string> variables;
+    std::vector<std::pair<std::string, Entry>> standing;
+    Location location;
+    const char *path;
+    std::vector<std::string> made;
+    const char *why;
+  };
+  const std::string docs = "/home/u/Documents";
+  const std::string too_long_entry = "/" + std::string(5000, 'e');
+  const Row rows[] = {
+      {5, {}, {}, Location::not_located, "", {}, "missing"},
+      {5,
+       {},
+       {{docs, Entry::folder}},
+       Location::path,
+       "/home/u/Documents",
+       {},
+       "there"},
+      {5,
+       {},
+       {{docs, Entry::file}},
+       Location::not_located,
+       "",
+       {},
+       "a file where the folder should be"},
+      {5,
+       {},
+       {{docs, Entry::dangling_link}},
+       Location::not_located,
+       "",
+       {},
+       "a dangling symbolic link"},
+      {0x4005,
+       {},
+       {},
+       Location::path,
+       "/home/u/Documents",
+       {},
+       "DONT_VERIFY: not checked"},
+      {0x8005,
+       {},
+       {},
+       Location::path,
+       "/home/u/Documents",
+       {docs},
+       "CREATE: made"},
+      {0xC005,
+       {},
+       {},
+       Location::path,
+       "/home/u/Documents",
+       {docs},
+       "both flags: made"},
+      {0x8005,
+       {},
+       {{docs, Entry::dangling_link}},
+       Location::not_located,
+       "",
+       {},
+       "CREATE does not make a dangling link's target"},
+      {0x801C,
+       {},
+       {},
+       Location::path,
+       "/home/u/.local/share",
+       {"/home/u/.local", "/home/u/.local/share"},
+       "CREATE: nested bases"},
+      {0x801C,
+       {},
+       {{"/home/u/.local", Entry::file}},
+       Location::not_located,
+       "",
+       {},
+       "CREATE: a file in the way"},
+      {0x8005,
+       {},
+       {{"/home/u", Entry::read_only_folder}},
+       Location::not_located,
+       "",
+       {},
+       "CREATE: no permission"},
+      {40,
+       {{"HOME", "/home/gone"}},
+       {},
+       Location::not_located,
+       "",
+       {},
+       "a missing home"},
+      {0x8028,
+       {{"HOME", "/home/gone"}},
+       {},
+       Location::path,
+       "/home/gone",
+       {"/home/gone"},
+       "CREATE makes the home"},
+      {0x800A,
+       {},
+       {},
+       Location::no_path,
+       "",
+       {},
+       "a virtual folder, whatever the flags"},
+      {0xC063,
+       {},
+       {},
+       Location::not_located,
+       "",
+       {},
+       "an unknown folder, whatever the flags"},
+      {22,
+       {{"XDG_DATA_DIRS", "/a:/b:/c"}},
+       {{"/b/applications", Entry::folder}, {"/c/applications", Entry::folder}},
+       Location::path,
+       "/b/applications",
+       {},
+       "the first entry that has it"},
+      {22,
+       {{"XDG_DATA_DIRS", "/a:/b"}},
+       {{"/a/applications", Entry::file}},
+       Location::not_located,
+       "",
+       {},
+       "no entry has it"},
+      {0x4016,
+       {{"XDG_DATA_DIRS", "/a:/b"}},
+       {{"/b/applications", Entry::folder}},
+       Location::path,
+       "/a/applications",
+       {},
+       "DONT_VERIFY: the first entry"},
+      {0x8016,
+       {{"XDG_DATA_DIRS", "rel:/a:/b"}},
+       {{"/b/applications", Entry::folder}},
+       Location::path,
+       "/b/applications",
+       {},
+       "CREATE finds it first"},
+      {0x8016,
+       {{"XDG_DATA_DIRS", "rel:/a:/b"}},
+       {},
+       Location::path,
+       "/a/applications",
+       {"/a", "/a/applications"},
+       "CREATE makes it in the first absolute entry"},
+      {22,
+       {},
+       {{"/usr/share/applications", Entry::folder}},
+       Location::path,
+       "/usr/share/applications",
+       {},
+       "the default data dirs, in order"},
+      {22,
+       {{"XDG_DATA_DIRS", "share:"}},
+       {{"/usr/local/share/applications", Entry::folder},
+        {"/usr/share/applications", Entry::folder}},
+       Location::path,
+       "/usr/local/share/applications",
+       {},
+       "no absolute entry: the defaults"},
+      {24,
+       {},
+       {{"/etc/xdg/autostart", Entry::folder}},
+       Location::path,
+       "/etc/xdg/autostart",
+       {},
+       "the default config dir"},
+      {0x8018,
+       {{"XDG_CONFIG_DIRS", ":"}},
+       {},
+       Location::path,
+       "/etc/xdg/autostart",
+       {"/etc", "/etc/xdg", "/etc/xdg/autostart"},
+       "CREATE in the default config dir"},
+      {0x8028,
+       {{"HOME", "/" + std::string(shell::path_buffer_size, 'h')}},
+       {},
+       Location::path_too_long,
+       "",
+       {},
+       "too long: located, nothing made"},
+      {0x8016,
+       {{"XDG_DATA_DIRS", "/f"}},
+       {{"/f", Entry::file}},
+       Location::not_located,
+       "",
+       {},
+       "CREATE with a file as the first entry: nothing made, nothing given"},
+      {0x17,
+       {{"XDG_DATA_DIRS", too_long_entry + ":/found"}},
+       {{"/found/applications", Entry::folder}},
+       Location::path,
+       "/found/applications",
+       {},
+       "an entry too long to look at is passed over"},
+      {0x4017,
+       {{"XDG_DATA_DIRS", too_long_entry + ":/a:/b"}},
+       {},
+       Location::path,
+       "/a/applications",
+       {},
+       "DONT_VERIFY: the first entry that fits"},
+      {0x8017,
+       {{"XDG_DATA_DIRS", too_long_entry + ":/a:/b"}},
+       {},
+       Location::path,
+       "/a/applications",
+       {"/a", "/a/applications"},
+       "CREATE: made in the first entry that fits"},
+      {0x4017,
+       {{"XDG_DATA_DIRS", too_long_entry + ":" + too_long_entry}},
+       {},
+       Location::path_too_long,
+       "",
+       {},
+       "no entry fits: located, with no path"},
+  };
+  for (const Row &row : rows) {
+    SCOPED_TRACE(row.why);
+    FixtureEnvironment env;
+    env.variables = row.variables;
+    env.variables.emplace("HOME", "/home/u");
+    env.there("/home/u");
+    for (const auto &[path, entry] : row.standing)
+      env.put(path, entry);
+    std::string buffer(shell::path_buffer_size, 'x');
+    EXPECT_EQ(shell::locate_xdg_folder(row.id, env, &buffer[0]), row.location);
+    EXPECT_STREQ(buffer.c_str(), row.path);
+    EXPECT_EQ(env.made, row.made);
+  }
+}
+
+// Each user dir that user-dirs.dirs names: not located while it is not
+// there, made by CSIDL_FLAG_CREATE with its own mode, located after that.
+TEST_F(XdgShellTest, EveryUserDirFromTheFile) {
+  struct Row {
+    std::int32_t id;
+    const char *key;
+    std::uint32_t mode;
+  };
+  const Row rows[] = {
+      {0, "DESKTOP", 0700},     {16, "DESKTOP", 0700},
+      {5, "DOCUMENTS", 0700},   {13, "MUSIC", 0700},
+      {14, "VIDEOS", 0700},     {21, "TEMPLATES", 0700},
+      {39, "PICTURES", 0700},   {46, "PUBLICSHARE", 0755},
+  };
+  for (const Row &row : rows) {
+    SCOPED_TRACE(row.key);
+    const std::string folder = home_ + "/Set-" + row.key + "-" +
+                               std::to_string(row.id);
+    write_in_home(".config/user-dirs.dirs",
+                       std::string("XDG_") + row.key + "_DIR=\"" + folder +
+                           "\"\n");
+    expect_no(Location::not_located, row.id);
+    const Result made = locate(row.id | 0x8000);
+    EXPECT_EQ(made.location, Location::path);
+    EXPECT_EQ(made.path, folder);
+    EXPECT_EQ(env_.modes[folder], row.mode);
+    const Result there = locate(row.id);
+    EXPECT_EQ(there.location, Location::path);
+    EXPECT_EQ(there.path, folder);
+  }
+}
+
+// A line feed in a path would split it across the output's two lines: such
+// a path is given as one too long, and nothing is made for it.
+TEST(XdgShellLineFeeds, APathWithALineFeedIsNeverGiven) {
+  struct Row {
+    std::int32_t id;
+    std::map<std::string, std::string> variables;
+    const char *passwd;
+    Location location;
+    const char *path;
+    const char *why;
+  };
+  const char *split = "/tmp/base\n/etc";
+  const Row rows[] = {
+      {0x14, {{"XDG_DATA_HOME", split}}, nullptr, Location::path_too_long, "",
+       "in XDG_DATA_HOME"},
+      {0x8014, {{"XDG_DATA_HOME", split}}, nullptr, Location::path_too_long, "",
+       "in XDG_DATA_HOME, with CREATE"},
+      {5, {{"HOME", split}}, nullptr, Location::path_too_long, "", "in HOME"},
+      {0x8005, {{"HOME", split}}, nullptr, Location::path_too_long, "",
+       "in HOME, with CREATE"},
+      {0x8005, {}, split, Location::path_too_long, "", "in the passwd home"},
+      {0x801A, {{"XDG_CONFIG_HOME", split}}, nullptr, Location::path_too_long,
+       "", "in XDG_CONFIG_HOME"},
+      {0x8016, {{"XDG_DATA_DIRS", std::string(split) + ":/b"}}, nullptr,
+       Location::path, "/b/applications",
+       "in a system entry, which is passed over"},
+      {0x8005, {{"XDG_CONFIG_HOME", split}}, nullptr, Location::path,
+       "/home/u/Documents",
+       "in a config home, which names no user-dirs.dirs: the default"},
+  };
+  for (const Row &row : rows) {
+    SCOPED_TRACE(row.why);
+    FixtureEnvironment env;
+    env.variables = row.variables;
+    if (row.passwd == nullptr)
+      env.variables.emplace("HOME", "/home/u");
+    env.passwd = row.passwd;
+    env.there("/home/u");
+    env.there("/tmp/base");
+    env.there("/etc/fonts");
+    env.there("/etc/applications");
+    std::string buffer(shell::path_buffer_size, 'x');
+    EXPECT_EQ(shell::locate_xdg_folder(row.id, env, &buffer[0]), row.location);
+    EXPECT_STREQ(buffer.c_str(), row.path);
+    for (const std::string &made : env.made)
+      EXPECT_EQ(made.find('\n'), std::string::npos) << "made " << made;
+  }
+}
+
+// What CSIDL_FLAG_CREATE makes, and with which mode: the user's own
+// folders and their missing parents private, the folders that all users
+// share, and their missing parents, readable by all.
+TEST(XdgShellModes, WhatIsMadeHasItsOwnersMode) {
+  struct Row {
+    std::int32_t id;
+    std::map<std::string, std::string> variables;
+    std::map<std::string, std::uint32_t> modes;
+    const char *why;
+  };
+  const Row rows[] = {
+      {0x8005, {}, {{"/home/u/Documents", 0700}}, "documents"},
+      {0x801C,
+       {},
+       {{"/home/u/.local", 0700}, {"/home/u/.local/share", 0700}},
+       "data home and its parent"},
+      {0x8028, {{"HOME", "/home/new"}}, {{"/home/new", 0700}}, "the home"},
+      {0x802E,
+       {{"HOME", "/home/new"}},
+       {{"/home/new", 0755}, {"/home/new/Public", 0755}},
+       "the public folder and the home made for it"},
+      {0x8017,
+       {{"XDG_DATA_DIRS", "/x/share"}},
+       {{"/x", 0755}, {"/x/share", 0755}, {"/x/share/applications", 0755}},
+       "common programs"},
+      {0x8016, {{"XDG_DATA_DIRS", "/x"}}, {{"/x", 0755}, {"/x/applications", 0755}},
+       "common start menu"},
+      {0x8018, {{"XDG_CONFIG_DIRS", "/x"}}, {{"/x", 0755}, {"/x/autostart", 0755}},
+       "common start-up"},
+      {0x8023, {{"XDG_DATA_DIRS", "/x"}}, {{"/x", 0755}}, "common app data"},
+      {0x802D, {}, {{"/usr", 0755}, {"/usr/local", 0755}, {"/usr/local/share", 0755},
+                    {"/usr/local/share/templates", 0755}},
+       "common templates"},
+  };
+  for (const Row &row : rows) {
+    SCOPED_TRACE(row.why);
+    FixtureEnvironment env;
+    env.variables = row.variables;
+    env.variables.emplace("HOME", "/home/u");
+    env.there("/home/u");
+    std::string buffer(shell::path_buffer_size, 'x');
+    EXPECT_EQ(shell::locate_xdg_folder(row.id, env, &buffer[0]), Location::path);
+    EXPECT_EQ(env.modes, row.modes);
+    EXPECT_EQ(env.open_count(), 0u) << "every folder opened is closed";
+  }
+}
+
+TEST(XdgShell, OperationsThroughTheBoundary) {
+  FixtureEnvironment env;
+  env.variables["HOME"] = "/home/u";
+  env.there("/home/u/Documents");
+  shell::ItemIdList item;
+  shell::XdgShell xdg(env, item);
+  shell::Shell &sh = xdg;
+
+  shell::Allocator *allocator = nullptr;
+  ASSERT_FALSE(shell::failed(sh.get_malloc(&allocator)));
+  ASSERT_NE(allocator, nullptr);
+
+  shell::ItemIdList *list = nullptr;
+  ASSERT_FALSE(
+      shell::failed(sh.get_special_folder_location(nullptr, 5, &list)));
+  char path[shell::path_buffer_size] = "";
+  sh.get_path_from_id_list(list, path);
+  EXPECT_STREQ(path, "/home/u/Documents");
+  allocator->free(list);
+
+  EXPECT_TRUE(shell::failed(sh.get_special_folder_location(nullptr, 13, &list)))
+      << "a folder that is not there is not located";
+
+  ASSERT_FALSE(
+      shell::failed(sh.get_special_folder_location(nullptr, 10, &list)));
+  path[0] = '\0';
+  sh.get_path_from_id_list(list, path);
+  EXPECT_STREQ(path, "") << "a virtual folder writes no path";
+  allocator->free(list);
+
+  EXPECT_TRUE(
+      shell::failed(sh.get_special_folder_location(nullptr, 99, &list)));
+
+  env.variables["HOME"] = "/" + std::string(shell::path_buffer_size, 'h');
+  ASSERT_FALSE(
+      shell::failed(sh.get_special_folder_location(nullptr, 40, &list)));
+  sh.get_path_from_id_list(list, path);
+  EXPECT_STREQ(path, "") << "a path that does not fit is not written";
+  allocator->free(list);
+  allocator->release();
+}
+
+} // namespace
