@@ -2,8 +2,8 @@
 # Builds the release package of a build tree into a temporary folder and
 # checks its metadata and that it holds exactly the expected files.
 #
-# usage: check_package.sh [--hardened] [--same-as-under-umask MASK] deb BUILD_DIR VERSION CONTACT FILE...
-#        check_package.sh [--same-as-under-umask MASK] zip|tgz BUILD_DIR VERSION FILE...
+# usage: check_package.sh [--hardened] [--same-as-under-umask MASK] deb BUILD_DIR NAME VERSION CONTACT FILE...
+#        check_package.sh [--same-as-under-umask MASK] zip|tgz BUILD_DIR NAME VERSION FILE...
 #
 # A .deb must also pass lintian, pedantic tags included, with no error or
 # warning; with --hardened, its program must pass hardening-check too.
@@ -24,8 +24,8 @@ while :; do
   *) break ;;
   esac
 done
-kind=$1 build=$2 version=$3
-shift 3
+kind=$1 build=$2 name=$3 version=$4
+shift 4
 work=$(mktemp -d) || exit 2
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
@@ -51,7 +51,7 @@ deb)
   contact=$1
   shift
   field() { dpkg-deb --field "$package" "$1"; }
-  [ "$(field Package)" = shgetspecialfolderlocation ] || fail "Package is '$(field Package)'"
+  [ "$(field Package)" = "$name" ] || fail "Package is '$(field Package)'"
   [ "$(field Version)" = "$version" ] || fail "Version is '$(field Version)'"
   case $(field Maintainer) in *"<$contact>") ;; *) fail "Maintainer is '$(field Maintainer)'" ;; esac
   case $(field Depends) in *libc6*) ;; *) fail "Depends is '$(field Depends)'" ;; esac
@@ -67,7 +67,7 @@ $work/home/Documents" ] || fail "the packaged program writes '$out'"
 
   lintian --allow-root --pedantic --display-level '>=warning' "$package" >"$work/lintian" 2>&1
   if grep -E '^[EW]: ' "$work/lintian"; then fail "lintian reports the tags above"; fi
-  zcat "$work/root/usr/share/doc/shgetspecialfolderlocation/changelog.gz" >"$work/changelog"
+  zcat "$work/root/usr/share/doc/$name/changelog.gz" >"$work/changelog"
   [ "$(dpkg-parsechangelog -l "$work/changelog" -S Version)" = "$version" ] ||
     fail "the changelog's newest entry is not $version"
   if [ "$hardened" = yes ]; then

@@ -6,14 +6,13 @@
 # write the same bytes, with the same exit status, as the .deb's program
 # over the usage, bad arguments and the folder IDs 0 to 64.
 #
-# usage: check_release.sh PACKAGES_DIR VERSION
+# usage: check_release.sh PACKAGES_DIR NAME VERSION
 set -u
-dir=$1 version=$2
+dir=$1 name=$2 version=$3
 work=$(mktemp -d) || exit 2
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
-name=shgetspecialfolderlocation
 base=$name-$version
 files="${name}_${version}_amd64.deb $base-linux-x86_64.tar.gz
 $base-linux-aarch64.tar.gz $base-windows-x86.zip $base-windows-x64.zip"
