@@ -208,6 +208,19 @@ TEST(Driver, PathThatFillsTheBuffer) {
   EXPECT_EQ(r.output, "CSIDL_APPDATA\n" + longest + "\n");
 }
 
+// A shell that fills the buffer and leaves no zero: the driver's own zero
+// in the last byte ends the path there, and nothing past the buffer is
+// read.
+TEST(Driver, PathWithoutATerminatorEndsAtTheBuffer) {
+  ScriptedShell shell;
+  shell.unterminated = true;
+  const Outcome r = run({"26"}, shell);
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.output,
+            "CSIDL_APPDATA\n" + std::string(shell::path_buffer_size - 1, 'p') +
+                "\n");
+}
+
 TEST(Driver, OnlyTheFirstArgumentCounts) {
   ScriptedShell alone, with_extra;
   EXPECT_EQ(run({"26"}, alone).output, run({"26", "extra"}, with_extra).output);

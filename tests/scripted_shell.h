@@ -15,6 +15,9 @@ public:
   bool location_fails = false;
   // The path the shell writes, or null for a folder with no path.
   const char *path = "/scripted/path";
+  // Fills the whole buffer with 'p' and no terminating zero, as a shell
+  // that does not keep its promise would.
+  bool unterminated = false;
 
   // Each call with its arguments, in the order made.
   std::vector<std::string> calls;
@@ -41,9 +44,13 @@ public:
 
   void get_path_from_id_list(const shell::ItemIdList *list,
                              char *buffer) override {
+    // Reading the buffer's first byte is what makes memcheck see a buffer
+    // that the driver did not set (tests/CMakeLists.txt).
     calls.push_back(std::string("SHGetPathFromIDListA(") + name_of(list) +
                     ", " + (buffer[0] == '\0' ? "empty" : "not empty") + ")");
-    if (path != nullptr)
+    if (unterminated)
+      std::memset(buffer, 'p', shell::path_buffer_size);
+    else if (path != nullptr)
       std::memcpy(buffer, path, std::strlen(path) + 1);
   }
 
