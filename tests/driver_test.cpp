@@ -8,7 +8,6 @@
 #include <string_view>
 #include <vector>
 
-#include "contact.h"
 #include "scripted_shell.h"
 #include "shell/output.h"
 
@@ -49,36 +48,25 @@ const Calls located = {
     "Release",
 };
 
+// The usage text as the golden file has it (tests/usage.txt.in).
+std::string golden_usage() {
+  std::string text;
+  if (std::FILE *file = std::fopen(USAGE_FILE, "rb")) {
+    char chunk[4096];
+    for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, file)) > 0;)
+      text.append(chunk, n);
+    std::fclose(file);
+  }
+  return text;
+}
+
 TEST(Driver, UsageWithoutArgument) {
   ScriptedShell shell;
   const Outcome r = run({}, shell);
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.output, "format: SHGetSpecialFolderLocation FOLDER_ID\n"
-                      "FOLDER_ID's:\n"
-                      "CSIDL_APPDATA - 26\n"
-                      "CSIDL_BITBUCKET - 10\n"
-                      "CSIDL_COMMON_DESKTOPDIRECTORY - 25\n"
-                      "CSIDL_COMMON_PROGRAMS - 23\n"
-                      "CSIDL_COMMON_STARTMENU - 22\n"
-                      "CSIDL_COMMON_STARTUP - 24\n"
-                      "CSIDL_CONTROLS - 3\n"
-                      "CSIDL_DESKTOP - 0\n"
-                      "CSIDL_DESKTOPDIRECTORY - 16\n"
-                      "CSIDL_DRIVES - 17\n"
-                      "CSIDL_FONTS - 20\n"
-                      "CSIDL_NETHOOD - 19\n"
-                      "CSIDL_NETWORK - 18\n"
-                      "CSIDL_PERSONAL - 5\n"
-                      "CSIDL_PRINTERS - 4\n"
-                      "CSIDL_PRINTHOOD - 27\n"
-                      "CSIDL_PROGRAMS - 2\n"
-                      "CSIDL_RECENT - 8\n"
-                      "CSIDL_SENDTO - 9\n"
-                      "CSIDL_STARTMENU - 11\n"
-                      "CSIDL_STARTUP - 7\n"
-                      "CSIDL_TEMPLATES - 21\n"
-                      "\n"
-                      "send bugs to <" TOOL_CONTACT ">\n");
+  const std::string usage = golden_usage();
+  ASSERT_FALSE(usage.empty()) << "no usage text in " << USAGE_FILE;
+  EXPECT_EQ(r.output, usage);
   EXPECT_EQ(shell.calls, Calls{}) << "usage takes nothing from the shell";
 }
 

@@ -4,11 +4,12 @@
 # the folders they use, and checks what they do. The examples that both
 # texts give must be the same.
 #
-# usage: check_examples.sh SOURCE_DIR MANUAL [EMULATOR...] PROGRAM
+# usage: check_examples.sh SOURCE_DIR MANUAL USAGE [EMULATOR...] PROGRAM
 #   MANUAL  the manual page's source, SHGetSpecialFolderLocation.1.in
+#   USAGE   the usage text as the program must write it
 set -u
-source_dir=$1 manual=$2
-shift 2
+source_dir=$1 manual=$2 usage=$3
+shift 3
 readme=$source_dir/README.md
 example="sh $source_dir/tests/docs/example.sh"
 work=$(mktemp -d) || exit 2
@@ -78,7 +79,9 @@ run without <"$work/create" && [ "$(cat "$work/out")" = "$home/Documents" ] ||
 # Every named folder, with its path or '-'.
 tab=$(printf '\t')
 run with <"$work/readme.every-folder" || fail "every-folder: status $?"
-[ "$(wc -l <"$work/out")" -eq 22 ] || fail "every-folder writes $(wc -l <"$work/out") lines"
+named=$(grep -c '^CSIDL_[A-Z_]* - [0-9]*$' "$usage")
+[ "$(wc -l <"$work/out")" -eq "$named" ] ||
+  fail "every-folder writes $(wc -l <"$work/out") lines, not one for each of the $named named folders"
 grep -qx "CSIDL_PERSONAL$tab$home/Documents" "$work/out" || fail "every-folder lacks the documents folder"
 grep -qx "CSIDL_APPDATA$tab$home/.config" "$work/out" || fail "every-folder lacks the config home"
 grep -qx "CSIDL_BITBUCKET$tab-" "$work/out" || fail "every-folder does not mark a virtual folder"

@@ -1,12 +1,13 @@
 #!/bin/sh
 # Completes the program's first argument for real in bash, fish and zsh
-# and checks that each offers the 22 folder IDs of the table, with their
+# and checks that each offers the folder IDs of the usage text, with their
 # names where the shell shows them, and nothing after the first argument.
 #
-# usage: check_completions.sh COMPLETIONS_DIR [EMULATOR...] PROGRAM
+# usage: check_completions.sh COMPLETIONS_DIR USAGE [EMULATOR...] PROGRAM
+#   USAGE  the usage text as the program must write it
 set -u
-dir=$1
-shift
+dir=$1 usage=$2
+shift 2
 work=$(mktemp -d) || exit 2
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
@@ -23,13 +24,13 @@ chmod +x "$work/$name"
 PATH=$work:$PATH
 export PATH
 
-ids='26 10 25 23 22 24 3 0 16 17 20 19 18 5 4 27 2 8 9 11 7 21'
-named='26:CSIDL_APPDATA 10:CSIDL_BITBUCKET 25:CSIDL_COMMON_DESKTOPDIRECTORY
-23:CSIDL_COMMON_PROGRAMS 22:CSIDL_COMMON_STARTMENU 24:CSIDL_COMMON_STARTUP
-3:CSIDL_CONTROLS 0:CSIDL_DESKTOP 16:CSIDL_DESKTOPDIRECTORY 17:CSIDL_DRIVES
-20:CSIDL_FONTS 19:CSIDL_NETHOOD 18:CSIDL_NETWORK 5:CSIDL_PERSONAL
-4:CSIDL_PRINTERS 27:CSIDL_PRINTHOOD 2:CSIDL_PROGRAMS 8:CSIDL_RECENT
-9:CSIDL_SENDTO 11:CSIDL_STARTMENU 7:CSIDL_STARTUP 21:CSIDL_TEMPLATES'
+# The IDs in the order of the listing, those that start with a 2, and each
+# ID with its name.
+listing() { sed -n 's/^\(CSIDL_[A-Z_]*\) - \([0-9]*\)$/'"$1"'/p' "$usage" | tr '\n' ' ' | sed 's/ $//'; }
+ids=$(listing '\2')
+named=$(listing '\2:\1')
+[ "$(echo "$ids" | wc -w)" -eq 22 ] || fail "the usage text lists $(echo "$ids" | wc -w) folders"
+twos=$(for id in $ids; do case $id in 2*) printf '%s ' "$id" ;; esac; done | sed 's/ $//')
 sorted() { printf '%s\n' $1 | LC_ALL=C sort; }
 
 # bash: the function that `complete -F` names, as readline calls it.
@@ -47,7 +48,7 @@ bash_complete() { # WORD-INDEX WORDS...
 got=$(bash_complete 1 "$name" "") || fail "bash: the completion does not load"
 [ "$got" = "$ids" ] || fail "bash offers '$got' for the first argument"
 got=$(bash_complete 1 "$name" 2)
-[ "$got" = "26 25 23 22 24 20 27 2 21" ] || fail "bash offers '$got' for 2"
+[ "$got" = "$twos" ] || fail "bash offers '$got' for 2, wanted '$twos'"
 got=$(bash_complete 2 "$name" 26 "")
 [ -z "$got" ] || fail "bash offers '$got' after the first argument"
 
@@ -79,4 +80,4 @@ got=$(zsh_complete 2 "$name" "" | LC_ALL=C sort)
 $got"
 got=$(zsh_complete 3 "$name" 26 "")
 [ -z "$got" ] || fail "zsh offers '$got' after the first argument"
-echo "bash, fish and zsh offer the 22 folder IDs"
+echo "bash, fish and zsh offer the folder IDs of the usage text"
