@@ -1,0 +1,209 @@
+#!/bin/sh
+# The folder contract on real folders: a folder is given only when it is
+# there, unless 0x4000 asks for no check; 0x8000 makes it and the missing
+# folders on its way, private to the user or, for the folders all users
+# share, readable by all, whatever the umask, and never through a file or
+# a link. A line feed in a path gives an empty path line, and nothing is
+# made.
+#
+# Each case is a function case_NAME, run in a fixture folder made anew for
+# it, whose home is ./home: it sets the folder up, runs the program with
+# lookup, and says what it wants with prints, modes and check. A case
+# whose name ends in _umask takes the umask as its argument. CMake makes a
+# test of each (acceptance.contract.NAME).
+#
+# usage: contract_cases.sh NAME DIR -- [EMULATOR...] PROGRAM
+set -u
+name=$1 dir=$2
+shift 2
+[ "$1" = -- ] || { echo "contract_cases.sh: no -- before the program"; exit 2; }
+shift
+work=$(mktemp -d) || exit 2
+trap 'rm -rf "$work"' EXIT
+# The program by one name, which another user may run too.
+chmod 755 "$work"
+printf '#!/bin/sh\nexec %s "$@"\n' "$*" >"$work/program"
+chmod 755 "$work/program"
+
+fail() {
+  echo "FAIL: $*"
+  [ ! -s "$work/out" ] || { echo "--- standard output:"; od -c "$work/out" | head -n 20; }
+  exit 1
+}
+
+# The program runs as nobody, for a case that root's rights would hide;
+# as another user than root, as that user. Skips (77) without a way.
+as=
+other_user() {
+  [ "$(id -u)" -eq 0 ] || return 0
+  as="setpriv --reuid=nobody --regid=nogroup --clear-groups"
+  $as true 2>/dev/null || { echo "SKIP: setpriv cannot run as nobody"; exit 77; }
+  $as test -x "$dir" 2>/dev/null || { echo "SKIP: nobody cannot reach $dir"; exit 77; }
+}
+
+# The program's umask, not that of the checks around it.
+mask=
+under_umask() { mask=$1; }
+
+# lookup [VARIABLE=VALUE...] ID: runs the program on ID with only HOME and
+# the variables given; it must exit with 0 and write nothing on standard
+# error.
+lookup() {
+  id=
+  for id; do :; done
+  (
+    [ -z "$mask" ] || umask "$mask"
+    # The variables are the arguments before the ID, the last one: copied
+    # behind all of them, then all of them shifted away.
+    total=$# left=$#
+    for word; do
+      [ "$left" -gt 1 ] && set -- "$@" "$word"
+      left=$((left - 1))
+    done
+    shift "$total"
+    exec $as env -i HOME="$dir/home" "$@" "$work/program" "$id"
+  ) >"$work/out" 2>"$work/err"
+  status=$?
+  [ "$status" -eq 0 ] || fail "$id: exit status $status"
+  [ ! -s "$work/err" ] || fail "$id: standard error: $(head -c 500 "$work/err")"
+}
+
+# prints [LINE...]: the output is exactly these lines; none, no output.
+prints() {
+  if [ $# -eq 0 ]; then : >"$work/want"; else printf '%s\n' "$@" >"$work/want"; fi
+  cmp -s "$work/want" "$work/out" ||
+    { echo "--- wanted:"; od -c "$work/want" | head -n 20; fail "the output differs"; }
+}
+
+# modes MODE PATH...: each path has that mode, in octal as stat gives it.
+modes() {
+  want=$1
+  shift
+  for path; do
+    got=$(stat -c %a "$path" 2>/dev/null) || fail "no $path"
+    [ "$got" = "$want" ] || fail "$path has mode $got, wanted $want"
+  done
+}
+
+# check COMMAND...: afterwards, the command succeeds.
+check() { "$@" || fail "afterwards, not so: $*"; }
+home_is_empty() { [ -z "$(ls -A home)" ]; }
+
+docs=$dir/home/Documents
+
+case_missing() { mkdir home; lookup 5; prints; check home_is_empty; }
+case_there() { mkdir -p home/Documents; lookup 5; prints CSIDL_PERSONAL "$docs"; }
+case_dont_verify() { mkdir home; lookup 0x4005; prints "" "$docs"; check home_is_empty; }
+case_create() { mkdir home; lookup 0x8005; prints "" "$docs"; modes 700 home/Documents; }
+case_create_and_dont_verify() {
+  mkdir home; lookup 0xC005; prints "" "$docs"; modes 700 home/Documents
+}
+case_create_there() {
+  mkdir -p home/Documents; chmod 755 home/Documents
+  lookup 0x8005; prints "" "$docs"; modes 755 home/Documents
+}
+case_create_nested_bases() {
+  mkdir home; lookup 0x801C; prints "" "$dir/home/.local/share"
+  modes 700 home/.local home/.local/share
+}
+case_create_file_in_the_way() {
+  mkdir home; touch home/.local; lookup 0x801C; prints; check test -f home/.local
+}
+case_file_where_the_folder_is() {
+  mkdir home; touch home/Documents; lookup 5; prints; check test -f home/Documents
+}
+case_create_file_where_the_folder_is() {
+  mkdir home; touch home/Documents; lookup 0x8005; prints; check test -f home/Documents
+}
+case_dangling_link() { mkdir home; ln -s ../nowhere home/Documents; lookup 5; prints; }
+case_create_dangling_link() {
+  mkdir home; ln -s ../nowhere home/Documents; lookup 0x8005; prints
+  check test -L home/Documents; check test ! -e nowhere
+}
+case_link_to_a_folder() {
+  mkdir home real; ln -s ../real home/Documents
+  lookup 5; prints CSIDL_PERSONAL "$docs"; check test -L home/Documents
+}
+case_create_without_permission() {
+  mkdir home; chmod 555 home; other_user
+  lookup 0x8005; prints; check home_is_empty
+}
+case_virtual_folder_with_flags() { mkdir home; lookup 0xC00A; prints "" ""; check home_is_empty; }
+case_missing_home() { lookup 40; prints; check test ! -e home; }
+case_create_home() { lookup 0x8028; prints "" "$dir/home"; modes 700 home; }
+case_create_through_a_link_on_the_way() {
+  mkdir home real; ln -s ../real home/.local
+  lookup 0x801C; prints "" "$dir/home/.local/share"
+  check test -L home/.local; modes 700 real/share
+}
+
+# The system folders: the first entry of the search path that has it.
+case_system_first_that_has_it() {
+  mkdir -p home a b/applications c/applications
+  lookup XDG_DATA_DIRS="rel:$dir/a:$dir/b:$dir/c" 22
+  prints CSIDL_COMMON_STARTMENU "$dir/b/applications"
+}
+case_system_none_has_it() {
+  mkdir -p home a b; lookup XDG_DATA_DIRS="$dir/a:$dir/b" 22; prints
+  check test ! -e a/applications
+}
+case_system_dont_verify() {
+  mkdir -p home a b/applications; lookup XDG_DATA_DIRS="$dir/a:$dir/b" 0x4016
+  prints "" "$dir/a/applications"; check test ! -e a/applications
+}
+case_system_create_in_the_first() {
+  mkdir -p home b; lookup XDG_DATA_DIRS="$dir/a:$dir/b" 0x8016
+  prints "" "$dir/a/applications"; modes 755 a a/applications
+}
+case_system_create_first_entry_a_file() {
+  mkdir home; touch f; lookup XDG_DATA_DIRS="$dir/f" 0x8016; prints; check test -f f
+}
+case_system_entry_too_long() {
+  mkdir -p home found/applications
+  long=$(printf '%5000s' '' | tr ' ' e)
+  lookup XDG_DATA_DIRS="/$long:$dir/found" 0x17
+  prints CSIDL_COMMON_PROGRAMS "$dir/found/applications"
+}
+
+# Modes whatever the umask: the user's own folders 0700, the folders that
+# all users share 0755, each with the missing folders made on its way; as
+# another user too, who could not open a folder the umask had closed.
+case_create_nested_bases_umask() {
+  mkdir home; under_umask "$1"; lookup 0x801C; prints "" "$dir/home/.local/share"
+  modes 700 home/.local home/.local/share
+}
+case_create_system_folder_umask() {
+  mkdir home; under_umask "$1"; lookup XDG_DATA_DIRS="$dir/x/share" 0x8017
+  prints "" "$dir/x/share/applications"; modes 755 x x/share x/share/applications
+}
+case_create_public_umask() {
+  under_umask "$1"; lookup 0x802E; prints "" "$dir/home/Public"; modes 755 home home/Public
+}
+case_create_as_another_user_umask() {
+  mkdir home; chmod 777 home; other_user; under_umask "$1"
+  lookup 0x8005; prints "" "$docs"; modes 700 home/Documents
+}
+
+# A line feed in a path would split it across the two lines: the folder is
+# located with an empty path line, and nothing is made. The fixture holds
+# only base and etc afterwards.
+line_feed_case() { # VARIABLE ID LINE...
+  variable=$1 id=$2
+  shift 2
+  mkdir -p base etc/Documents etc/fonts
+  lookup "$variable=$dir/base
+$dir/etc" "$id"
+  prints "$@"
+  check test "$(ls -A | tr '\n' ' ')" = 'base etc '
+}
+case_line_feed_in_HOME() { line_feed_case HOME 0x14 CSIDL_FONTS ""; }
+case_line_feed_in_HOME_create() { line_feed_case HOME 0x8014 "" ""; }
+case_line_feed_in_XDG_DATA_HOME() { line_feed_case XDG_DATA_HOME 0x14 CSIDL_FONTS ""; }
+case_line_feed_in_XDG_DATA_HOME_create() { line_feed_case XDG_DATA_HOME 0x8014 "" ""; }
+
+rm -rf "$dir" && mkdir -p "$dir" && cd "$dir" || exit 2
+case $name in
+*_umask_[0-7][0-7][0-7]) "case_${name%_*}" "${name##*_}" ;;
+*) "case_$name" ;;
+esac
+exit 0
