@@ -204,9 +204,8 @@ TEST(Driver, PathWithoutATerminatorEndsAtTheBuffer) {
   shell.unterminated = true;
   const Outcome r = run({"26"}, shell);
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.output,
-            "CSIDL_APPDATA\n" + std::string(shell::path_buffer_size - 1, 'p') +
-                "\n");
+  EXPECT_EQ(r.output, "CSIDL_APPDATA\n" +
+                          std::string(shell::path_buffer_size - 1, 'p') + "\n");
 }
 
 TEST(Driver, OnlyTheFirstArgumentCounts) {
@@ -287,8 +286,9 @@ TEST(Driver, OutputThatDidNotArriveFailsTheRun) {
       ScriptedShell shell;
       RecordingOutput out;
       out.arrived = arrived;
-      EXPECT_EQ(run_tool(static_cast<int>(args.size()), args.data(), shell, out),
-                arrived ? row.status_when_arrived : 1);
+      EXPECT_EQ(
+          run_tool(static_cast<int>(args.size()), args.data(), shell, out),
+          arrived ? row.status_when_arrived : 1);
     }
   }
 }

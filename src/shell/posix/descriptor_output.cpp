@@ -15,9 +15,12 @@ namespace shell {
 
 namespace {
 
-// Room for a whole lookup, name and longest path, or the usage text. Apart
-// from the object, whose pointers put it in initialized data, so that only
-// the pages that the lines fill are touched.
+// The lines wait here until the flush: room for a whole lookup, its name
+// and the longest path, or for the usage text. The buffer is a separate
+// array, not a member of the object below: the object holds a pointer, so
+// it is stored with the program's initialized data, while this array is
+// stored in the zeroed part, whose pages are touched only where the lines
+// fill them.
 char held[path_buffer_size + 64];
 
 class DescriptorOutput final : public Output {

@@ -71,7 +71,8 @@ public:
     std::size_t length = 0;
     if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
       while (length < sizeof file_text) {
-        const ssize_t n = read(fd, file_text + length, sizeof file_text - length);
+        const ssize_t n =
+            read(fd, file_text + length, sizeof file_text - length);
         if (n < 0 && errno == EINTR)
           continue;
         if (n <= 0)

@@ -4,8 +4,8 @@
 // text mode ends each line in CR LF.
 #include <windows.h>
 
-#include "shell/windows/console_line.h"
 #include "shell/output.h"
+#include "shell/windows/console_line.h"
 
 namespace shell {
 

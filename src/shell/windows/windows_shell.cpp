@@ -4,9 +4,9 @@
 #include <shlobj.h>
 #include <windows.h>
 
+#include "shell/shell.h"
 #include "shell/windows/ansi_path.h"
 #include "shell/windows/file_system_path.h"
-#include "shell/shell.h"
 
 // The console runtime's start-up expands no wildcards in the arguments.
 extern "C" {

@@ -17,7 +17,8 @@ std::uintptr_t __stack_chk_guard;
 // once, with the status Windows gives a stack buffer overrun, and writes
 // nothing: whatever the stack now holds cannot be trusted.
 [[noreturn]] void __stack_chk_fail() {
-  TerminateProcess(GetCurrentProcess(), 0xC0000409); // STATUS_STACK_BUFFER_OVERRUN
+  TerminateProcess(GetCurrentProcess(),
+                   0xC0000409); // STATUS_STACK_BUFFER_OVERRUN
   __builtin_trap();
 }
 

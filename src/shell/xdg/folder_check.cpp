@@ -88,8 +88,8 @@ FolderCheck folder_check_of(std::int32_t folder_id) {
   return FolderCheck::verify;
 }
 
-bool folder_is_there(char *path, FolderCheck check, std::uint32_t mode,
-                     const Environment &env) {
+bool folder_is_there_or_made(char *path, FolderCheck check, std::uint32_t mode,
+                             const Environment &env) {
   switch (check) {
   case FolderCheck::dont_verify:
     return true;

@@ -38,8 +38,8 @@ FolderCheck folder_check_of(std::int32_t folder_id);
 // Making them never replaces, removes or writes through anything that is
 // there: a file or a symbolic link in the way of what is made fails the
 // check. path is changed while this runs and is as it was when it returns.
-bool folder_is_there(char *path, FolderCheck check, std::uint32_t mode,
-                     const Environment &env);
+bool folder_is_there_or_made(char *path, FolderCheck check, std::uint32_t mode,
+                             const Environment &env);
 
 } // namespace shell
 

@@ -152,13 +152,15 @@ public:
     return true;
   }
 
-  // The system folder below, searched for in order in the absolute
-  // entries of the colon-separated variable, or of its fallback when the
-  // variable holds none. An entry whose path with below does not fit the
-  // buffer is passed over. The folder is the first entry that has it; with
-  // DONT_VERIFY, the first entry as it stands; with CREATE, when no entry
-  // has it, the one made in the first entry. When no entry fits at all,
-  // the folder is located with no path that can be given.
+  // Finds a system folder, such as applications below a data dir. The
+  // variable (XDG_DATA_DIRS, say) lists the dirs to search, separated by
+  // colons; its relative entries are skipped, and when it has no absolute
+  // entry at all its fallback list is searched instead. The dirs are tried
+  // in order, and the first that holds the folder gives it. An entry too
+  // long to join with the folder's name is passed over. With DONT_VERIFY
+  // the first entry is taken without looking; with CREATE, when no entry
+  // holds the folder, it is made in the first entry. When no entry is
+  // short enough, the folder is located but has no path to give.
   Location system_folder(const BaseVariable &variable, const Folder &folder,
                          FolderCheck check, BoundedPath &path) {
     const char *value = env_.variable(variable.name);
@@ -185,7 +187,7 @@ public:
       return Location::not_located;
     path.assign(first_that_fits);
     path.append(folder.below);
-    return folder_is_there(path.c_str(), check, folder.mode, env_)
+    return folder_is_there_or_made(path.c_str(), check, folder.mode, env_)
                ? Location::path
                : Location::not_located;
   }
@@ -230,7 +232,7 @@ bool user_dir_setting(const Folder &folder, BaseDirs &dirs, BoundedPath &path,
 Location checked(Location location, const Folder &folder, FolderCheck check,
                  BoundedPath &path, const Environment &env) {
   if (location == Location::path &&
-      !folder_is_there(path.c_str(), check, folder.mode, env))
+      !folder_is_there_or_made(path.c_str(), check, folder.mode, env))
     return Location::not_located;
   return location;
 }
@@ -263,8 +265,8 @@ Location locate(const Folder &folder, BaseDirs &dirs, FolderCheck check,
     return dirs.system_folder(variable_of(folder.base), folder, check, path);
   }
   path.append(folder.below);
-  return checked(path.fits() ? Location::path : Location::path_too_long,
-                 folder, check, path, dirs.env());
+  return checked(path.fits() ? Location::path : Location::path_too_long, folder,
+                 check, path, dirs.env());
 }
 
 } // namespace

@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "shell/xdg/environment.h"
 #include "shell/shell.h"
+#include "shell/xdg/environment.h"
 
 namespace shell {
 
@@ -31,11 +31,13 @@ struct ItemIdList {
   char path[path_buffer_size];
 };
 
-// One folder at a time: the tool never holds two item lists at once, so the
-// shell fills the single one it is given and its allocator has nothing to
-// free. The item is the caller's, apart from the shell: the program keeps
-// it in zeroed storage, where only the pages that a path reaches are
-// touched.
+// The shell operations on the freedesktop rules. The tool asks for one
+// folder at a time and frees each item list before it asks again, so this
+// shell needs only one item list, which the caller hands it when it is
+// made: each lookup fills that one, and freeing it or releasing the
+// allocator does nothing. The program keeps the item in static storage
+// that starts zeroed, so that a lookup touches only the memory pages its
+// path fills.
 class XdgShell final : public Shell, private Allocator {
 public:
   constexpr XdgShell(const Environment &env, ItemIdList &item)

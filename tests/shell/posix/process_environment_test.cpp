@@ -32,8 +32,8 @@ private:
 };
 
 TEST(ProcessEnvironment, MakesFoldersWithTheirModeWhateverTheUmask) {
-  for (const mode_t mask : {mode_t{022}, mode_t{077}, mode_t{0777},
-                            mode_t{0200}, mode_t{0700}}) {
+  for (const mode_t mask :
+       {mode_t{022}, mode_t{077}, mode_t{0777}, mode_t{0200}, mode_t{0700}}) {
     for (const std::uint32_t mode : {0700u, 0755u}) {
       SCOPED_TRACE("umask " + std::to_string(mask) + ", mode " +
                    std::to_string(mode));

@@ -31,8 +31,7 @@ TEST(ConsoleLine, Utf16EndedByCrLf) {
     SCOPED_TRACE(row.why);
     wchar_t wide[shell::console_line_limit + 2];
     const int length = shell::console_line(row.text, wide);
-    EXPECT_TRUE(std::wstring(wide, static_cast<std::size_t>(length)) ==
-                row.wide);
+    EXPECT_EQ(std::wstring(wide, static_cast<std::size_t>(length)), row.wide);
   }
 }
 

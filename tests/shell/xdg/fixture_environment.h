@@ -94,7 +94,8 @@ public:
     const auto found = files.find(path);
     if (found == files.end())
       return {};
-    return std::string_view(found->second).substr(0, shell::file_read_limit + 1);
+    return std::string_view(found->second)
+        .substr(0, shell::file_read_limit + 1);
   }
 
   // Writes a regular file of the fixture.

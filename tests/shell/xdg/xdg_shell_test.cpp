@@ -37,6 +37,12 @@ struct Result {
   std::string path;
 };
 
+struct FolderRow {
+  std::int32_t id;
+  const char *by_default; // below home, or a system path; null when virtual
+  const char *with_variables;
+};
+
 class XdgShellTest : public ::testing::Test {
 protected:
   Result locate(std::int32_t id) {
@@ -74,17 +80,15 @@ protected:
     env_.write(home_ + "/" + relative, text);
   }
 
+  void expect_every_folder(const char *FolderRow::*column,
+                           const std::string &first_entry,
+                           const std::string &later_entry);
+
   // A home with no user-dirs.dirs in it.
   void SetUp() override { env_.variables["HOME"] = home_; }
 
   const std::string home_ = "/home/u";
   FixtureEnvironment env_;
-};
-
-struct FolderRow {
-  std::int32_t id;
-  const char *by_default; // below home, or a system path; null when virtual
-  const char *with_variables;
 };
 
 // Each folder without any XDG variable, and with each of them set.
@@ -119,9 +123,39 @@ const FolderRow folder_rows[] = {
     {46, "~/Public", "~/Public"},
 };
 
-TEST_F(XdgShellTest, EveryFolderByDefault) {
+// Each folder of the table in two file systems: one that holds no folder
+// at all, where every folder with a path is not located, so that a missing
+// check shows; and one that holds every folder and, for a system folder,
+// the same folder in the search path's next entry (later_entry in place of
+// first_entry), which must not be the one given, so that a wrong search
+// order shows.
+void XdgShellTest::expect_every_folder(const char *FolderRow::*column,
+                                       const std::string &first_entry,
+                                       const std::string &later_entry) {
+  for (const FolderRow &row : folder_rows) {
+    const char *path = row.*column;
+    SCOPED_TRACE("folder " + std::to_string(row.id));
+    if (path == nullptr) {
+      expect_no(Location::no_path, row.id);
+      continue;
+    }
+    expect_no(Location::not_located, row.id);
+  }
+  for (const FolderRow &row : folder_rows) {
+    const char *path = row.*column;
+    if (path == nullptr)
+      continue;
+    const std::string wanted = path[0] == '~' ? home_ + (path + 1) : path;
+    env_.there(wanted);
+    if (wanted.compare(0, first_entry.size(), first_entry) == 0)
+      env_.there(later_entry + wanted.substr(first_entry.size()));
+  }
   for (const FolderRow &row : folder_rows)
-    expect_folder(row.id, row.by_default);
+    expect_folder(row.id, row.*column);
+}
+
+TEST_F(XdgShellTest, EveryFolderByDefault) {
+  expect_every_folder(&FolderRow::by_default, "/usr/local/share", "/usr/share");
 }
 
 TEST_F(XdgShellTest, EveryFolderFromTheVariables) {
@@ -130,8 +164,7 @@ TEST_F(XdgShellTest, EveryFolderFromTheVariables) {
   env_.variables["XDG_CACHE_HOME"] = "/cache";
   env_.variables["XDG_DATA_DIRS"] = "/sys-data:/usr/share";
   env_.variables["XDG_CONFIG_DIRS"] = "/sys-config//";
-  for (const FolderRow &row : folder_rows)
-    expect_folder(row.id, row.with_variables);
+  expect_every_folder(&FolderRow::with_variables, "/sys-data", "/usr/share");
 }
 
 TEST_F(XdgShellTest, OtherFoldersAreNotLocated) {
@@ -219,10 +252,10 @@ TEST_F(XdgShellTest, WithoutHome) {
 
 TEST_F(XdgShellTest, UserDirsFileInConfigHome) {
   write_in_home(".config/user-dirs.dirs",
-                     "# written by xdg-user-dirs-update\n"
-                     "XDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\n"
-                     "XDG_DOCUMENTS_DIR=\"/srv/papers\"\n"
-                     "XDG_MUSIC_DIR=\"$USER/music\"\n");
+                "# written by xdg-user-dirs-update\n"
+                "XDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\n"
+                "XDG_DOCUMENTS_DIR=\"/srv/papers\"\n"
+                "XDG_MUSIC_DIR=\"$USER/music\"\n");
   expect_path(0, home_ + "/Schreibtisch");
   expect_path(16, home_ + "/Schreibtisch");
   expect_path(5, "/srv/papers");
@@ -241,7 +274,7 @@ TEST_F(XdgShellTest, UserDirsFileFollowsConfigHome) {
 
 TEST_F(XdgShellTest, UserDirsFileWithoutHome) {
   env_.write("/config/user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"/srv/papers\"\n"
-                                      "XDG_MUSIC_DIR=\"$HOME/Music\"\n");
+                                       "XDG_MUSIC_DIR=\"$HOME/Music\"\n");
   env_.variables.erase("HOME");
   env_.variables["XDG_CONFIG_HOME"] = "/config";
   expect_path(5, "/srv/papers");
@@ -268,7 +301,7 @@ TEST_F(XdgShellTest, PathLongerThanTheBuffer) {
   expect_no(Location::no_path, 10);
 
   env_.write("/config/user-dirs.dirs",
-               "XDG_DOCUMENTS_DIR=\"/" + std::string(5000, 'd') + "\"\n");
+             "XDG_DOCUMENTS_DIR=\"/" + std::string(5000, 'd') + "\"\n");
   env_.variables["HOME"] = home_;
   env_.variables["XDG_CONFIG_HOME"] = "/config";
   expect_no(Location::path_too_long, 5);
@@ -572,18 +605,17 @@ TEST_F(XdgShellTest, EveryUserDirFromTheFile) {
     std::uint32_t mode;
   };
   const Row rows[] = {
-      {0, "DESKTOP", 0700},     {16, "DESKTOP", 0700},
-      {5, "DOCUMENTS", 0700},   {13, "MUSIC", 0700},
-      {14, "VIDEOS", 0700},     {21, "TEMPLATES", 0700},
-      {39, "PICTURES", 0700},   {46, "PUBLICSHARE", 0755},
+      {0, "DESKTOP", 0700},   {16, "DESKTOP", 0700},
+      {5, "DOCUMENTS", 0700}, {13, "MUSIC", 0700},
+      {14, "VIDEOS", 0700},   {21, "TEMPLATES", 0700},
+      {39, "PICTURES", 0700}, {46, "PUBLICSHARE", 0755},
   };
   for (const Row &row : rows) {
     SCOPED_TRACE(row.key);
-    const std::string folder = home_ + "/Set-" + row.key + "-" +
-                               std::to_string(row.id);
+    const std::string folder =
+        home_ + "/Set-" + row.key + "-" + std::to_string(row.id);
     write_in_home(".config/user-dirs.dirs",
-                       std::string("XDG_") + row.key + "_DIR=\"" + folder +
-                           "\"\n");
+                  std::string("XDG_") + row.key + "_DIR=\"" + folder + "\"\n");
     expect_no(Location::not_located, row.id);
     const Result made = locate(row.id | 0x8000);
     EXPECT_EQ(made.location, Location::path);
@@ -608,20 +640,42 @@ TEST(XdgShellLineFeeds, APathWithALineFeedIsNeverGiven) {
   };
   const char *split = "/tmp/base\n/etc";
   const Row rows[] = {
-      {0x14, {{"XDG_DATA_HOME", split}}, nullptr, Location::path_too_long, "",
+      {0x14,
+       {{"XDG_DATA_HOME", split}},
+       nullptr,
+       Location::path_too_long,
+       "",
        "in XDG_DATA_HOME"},
-      {0x8014, {{"XDG_DATA_HOME", split}}, nullptr, Location::path_too_long, "",
+      {0x8014,
+       {{"XDG_DATA_HOME", split}},
+       nullptr,
+       Location::path_too_long,
+       "",
        "in XDG_DATA_HOME, with CREATE"},
       {5, {{"HOME", split}}, nullptr, Location::path_too_long, "", "in HOME"},
-      {0x8005, {{"HOME", split}}, nullptr, Location::path_too_long, "",
+      {0x8005,
+       {{"HOME", split}},
+       nullptr,
+       Location::path_too_long,
+       "",
        "in HOME, with CREATE"},
       {0x8005, {}, split, Location::path_too_long, "", "in the passwd home"},
-      {0x801A, {{"XDG_CONFIG_HOME", split}}, nullptr, Location::path_too_long,
-       "", "in XDG_CONFIG_HOME"},
-      {0x8016, {{"XDG_DATA_DIRS", std::string(split) + ":/b"}}, nullptr,
-       Location::path, "/b/applications",
+      {0x801A,
+       {{"XDG_CONFIG_HOME", split}},
+       nullptr,
+       Location::path_too_long,
+       "",
+       "in XDG_CONFIG_HOME"},
+      {0x8016,
+       {{"XDG_DATA_DIRS", std::string(split) + ":/b"}},
+       nullptr,
+       Location::path,
+       "/b/applications",
        "in a system entry, which is passed over"},
-      {0x8005, {{"XDG_CONFIG_HOME", split}}, nullptr, Location::path,
+      {0x8005,
+       {{"XDG_CONFIG_HOME", split}},
+       nullptr,
+       Location::path,
        "/home/u/Documents",
        "in a config home, which names no user-dirs.dirs: the default"},
   };
@@ -669,13 +723,21 @@ TEST(XdgShellModes, WhatIsMadeHasItsOwnersMode) {
        {{"XDG_DATA_DIRS", "/x/share"}},
        {{"/x", 0755}, {"/x/share", 0755}, {"/x/share/applications", 0755}},
        "common programs"},
-      {0x8016, {{"XDG_DATA_DIRS", "/x"}}, {{"/x", 0755}, {"/x/applications", 0755}},
+      {0x8016,
+       {{"XDG_DATA_DIRS", "/x"}},
+       {{"/x", 0755}, {"/x/applications", 0755}},
        "common start menu"},
-      {0x8018, {{"XDG_CONFIG_DIRS", "/x"}}, {{"/x", 0755}, {"/x/autostart", 0755}},
+      {0x8018,
+       {{"XDG_CONFIG_DIRS", "/x"}},
+       {{"/x", 0755}, {"/x/autostart", 0755}},
        "common start-up"},
       {0x8023, {{"XDG_DATA_DIRS", "/x"}}, {{"/x", 0755}}, "common app data"},
-      {0x802D, {}, {{"/usr", 0755}, {"/usr/local", 0755}, {"/usr/local/share", 0755},
-                    {"/usr/local/share/templates", 0755}},
+      {0x802D,
+       {},
+       {{"/usr", 0755},
+        {"/usr/local", 0755},
+        {"/usr/local/share", 0755},
+        {"/usr/local/share/templates", 0755}},
        "common templates"},
   };
   for (const Row &row : rows) {
@@ -685,7 +747,8 @@ TEST(XdgShellModes, WhatIsMadeHasItsOwnersMode) {
     env.variables.emplace("HOME", "/home/u");
     env.there("/home/u");
     std::string buffer(shell::path_buffer_size, 'x');
-    EXPECT_EQ(shell::locate_xdg_folder(row.id, env, &buffer[0]), Location::path);
+    EXPECT_EQ(shell::locate_xdg_folder(row.id, env, &buffer[0]),
+              Location::path);
     EXPECT_EQ(env.modes, row.modes);
     EXPECT_EQ(env.open_count(), 0u) << "every folder opened is closed";
   }
