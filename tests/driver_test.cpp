@@ -238,6 +238,13 @@ public:
   }
 };
 
+// Runs the tool on args, the program's name put before them, into out.
+int run_recorded(std::vector<const char *> args, RecordingOutput &out) {
+  args.insert(args.begin(), "SHGetSpecialFolderLocation");
+  ScriptedShell shell;
+  return run_tool(static_cast<int>(args.size()), args.data(), shell, out);
+}
+
 TEST(Driver, HandsOverWholeLinesThenFlushesOnce) {
   struct Row {
     const char *why;
@@ -251,11 +258,8 @@ TEST(Driver, HandsOverWholeLinesThenFlushesOnce) {
   };
   for (const Row &row : rows) {
     SCOPED_TRACE(row.why);
-    std::vector<const char *> args = row.args;
-    args.insert(args.begin(), "SHGetSpecialFolderLocation");
-    ScriptedShell shell;
     RecordingOutput out;
-    run_tool(static_cast<int>(args.size()), args.data(), shell, out);
+    run_recorded(row.args, out);
     EXPECT_EQ(out.lines.size(), row.lines);
     for (const std::string &line : out.lines)
       EXPECT_EQ(line.find('\n'), std::string::npos) << line;
@@ -281,14 +285,10 @@ TEST(Driver, OutputThatDidNotArriveFailsTheRun) {
     SCOPED_TRACE(row.why);
     for (const bool arrived : {true, false}) {
       SCOPED_TRACE(arrived ? "arrived" : "did not arrive");
-      std::vector<const char *> args = row.args;
-      args.insert(args.begin(), "SHGetSpecialFolderLocation");
-      ScriptedShell shell;
       RecordingOutput out;
       out.arrived = arrived;
-      EXPECT_EQ(
-          run_tool(static_cast<int>(args.size()), args.data(), shell, out),
-          arrived ? row.status_when_arrived : 1);
+      EXPECT_EQ(run_recorded(row.args, out),
+                arrived ? row.status_when_arrived : 1);
     }
   }
 }
