@@ -16,7 +16,9 @@ if(NOT DEFINED CMAKE_INSTALL_DOCDIR)
     "Documentation (share/doc/${package_name})")
 endif()
 include(GNUInstallDirs)
-# Folders that an install makes are 0755 whatever the umask.
+# Folders that an install makes are 0755, less the umask of whoever runs
+# it, since CMake makes them with mkdir; the packages' staging tree is set
+# to exactly 0755 whatever the umask (staging_modes.cmake).
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
   OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 set(program SHGetSpecialFolderLocation)
