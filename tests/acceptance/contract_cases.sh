@@ -45,22 +45,14 @@ other_user() {
 mask=
 under_umask() { mask=$1; }
 
-# lookup [VARIABLE=VALUE...] ID: runs the program on ID with only HOME and
+# lookup ID [VARIABLE=VALUE...]: runs the program on ID with only HOME and
 # the variables given; it must exit with 0 and write nothing on standard
 # error.
 lookup() {
-  id=
-  for id; do :; done
+  id=$1
+  shift
   (
     [ -z "$mask" ] || umask "$mask"
-    # The variables are the arguments before the ID, the last one: copied
-    # behind all of them, then all of them shifted away.
-    total=$# left=$#
-    for word; do
-      [ "$left" -gt 1 ] && set -- "$@" "$word"
-      left=$((left - 1))
-    done
-    shift "$total"
     exec $as env -i HOME="$dir/home" "$@" "$work/program" "$id"
   ) >"$work/out" 2>"$work/err"
   status=$?
@@ -140,28 +132,28 @@ case_create_through_a_link_on_the_way() {
 # The system folders: the first entry of the search path that has it.
 case_system_first_that_has_it() {
   mkdir -p home a b/applications c/applications
-  lookup XDG_DATA_DIRS="rel:$dir/a:$dir/b:$dir/c" 22
+  lookup 22 XDG_DATA_DIRS="rel:$dir/a:$dir/b:$dir/c"
   prints CSIDL_COMMON_STARTMENU "$dir/b/applications"
 }
 case_system_none_has_it() {
-  mkdir -p home a b; lookup XDG_DATA_DIRS="$dir/a:$dir/b" 22; prints
+  mkdir -p home a b; lookup 22 XDG_DATA_DIRS="$dir/a:$dir/b"; prints
   check test ! -e a/applications
 }
 case_system_dont_verify() {
-  mkdir -p home a b/applications; lookup XDG_DATA_DIRS="$dir/a:$dir/b" 0x4016
+  mkdir -p home a b/applications; lookup 0x4016 XDG_DATA_DIRS="$dir/a:$dir/b"
   prints "" "$dir/a/applications"; check test ! -e a/applications
 }
 case_system_create_in_the_first() {
-  mkdir -p home b; lookup XDG_DATA_DIRS="$dir/a:$dir/b" 0x8016
+  mkdir -p home b; lookup 0x8016 XDG_DATA_DIRS="$dir/a:$dir/b"
   prints "" "$dir/a/applications"; modes 755 a a/applications
 }
 case_system_create_first_entry_a_file() {
-  mkdir home; touch f; lookup XDG_DATA_DIRS="$dir/f" 0x8016; prints; check test -f f
+  mkdir home; touch f; lookup 0x8016 XDG_DATA_DIRS="$dir/f"; prints; check test -f f
 }
 case_system_entry_too_long() {
   mkdir -p home found/applications
   long=$(printf '%5000s' '' | tr ' ' e)
-  lookup XDG_DATA_DIRS="/$long:$dir/found" 0x17
+  lookup 0x17 XDG_DATA_DIRS="/$long:$dir/found"
   prints CSIDL_COMMON_PROGRAMS "$dir/found/applications"
 }
 
@@ -173,7 +165,7 @@ case_create_nested_bases_umask() {
   modes 700 home/.local home/.local/share
 }
 case_create_system_folder_umask() {
-  mkdir home; under_umask "$1"; lookup XDG_DATA_DIRS="$dir/x/share" 0x8017
+  mkdir home; under_umask "$1"; lookup 0x8017 XDG_DATA_DIRS="$dir/x/share"
   prints "" "$dir/x/share/applications"; modes 755 x x/share x/share/applications
 }
 case_create_public_umask() {
@@ -191,8 +183,8 @@ line_feed_case() { # VARIABLE ID LINE...
   variable=$1 id=$2
   shift 2
   mkdir -p base etc/Documents etc/fonts
-  lookup "$variable=$dir/base
-$dir/etc" "$id"
+  lookup "$id" "$variable=$dir/base
+$dir/etc"
   prints "$@"
   check test "$(ls -A | tr '\n' ' ')" = 'base etc '
 }
