@@ -23,11 +23,13 @@ mkdir "$work/src" "$work/release" "$work/home"
   exit 2
 cp "$release/SHA256SUMS" "$release/BUILDINFO" "$work/release/" || exit 2
 as=
+builder=$(id -un)
 if [ "$(id -u)" -eq 0 ]; then
   setpriv --reuid=nobody --regid=nogroup --clear-groups true 2>/dev/null ||
     fail "setpriv cannot run as nobody"
   chown -R nobody:nogroup "$work/src" "$work/release" "$work/home"
   as="setpriv --reuid=nobody --regid=nogroup --clear-groups"
+  builder=nobody
 fi
 rebuild() {
   (cd "$work/release" &&
@@ -35,7 +37,7 @@ rebuild() {
       faketime -f +9d ../src/tools/rebuild-release "$@")
 }
 
-echo "rebuilding as $(${as:-true} id -un 2>/dev/null || id -un), under umask $(umask), in $work"
+echo "rebuilding as $builder, under umask $(umask), in $work"
 rebuild SHA256SUMS || fail "the rebuild differs from $release/SHA256SUMS"
 
 # A hash that is not the file's.
