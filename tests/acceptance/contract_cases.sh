@@ -169,7 +169,20 @@ case_create_system_folder_umask() {
   prints "" "$dir/x/share/applications"; modes 755 x x/share x/share/applications
 }
 case_create_public_umask() {
-  under_umask "$1"; lookup 0x802E; prints "" "$dir/home/Public"; modes 755 home home/Public
+  under_umask "$1"; lookup 0x802E; prints "" "$dir/home/Public"
+  modes 700 home; modes 755 home/Public
+}
+case_create_public_below_the_data_home_umask() {
+  mkdir -p home/.config
+  echo 'XDG_PUBLICSHARE_DIR="$HOME/.local/share/Public"' >home/.config/user-dirs.dirs
+  under_umask "$1"; lookup 0x802E; prints "" "$dir/home/.local/share/Public"
+  modes 700 home/.local home/.local/share; modes 755 home/.local/share/Public
+}
+# A folder with no read right can still be made into: the walk opens it
+# only to name it.
+case_create_in_a_folder_without_read_right() {
+  mkdir home; chmod 333 home; other_user
+  lookup 0x8005; prints "" "$docs"; modes 700 home/Documents; chmod 755 home
 }
 case_create_as_another_user_umask() {
   mkdir home; chmod 777 home; other_user; under_umask "$1"
@@ -193,6 +206,27 @@ case_line_feed_in_HOME_create() { line_feed_case HOME 0x8014 "" ""; }
 case_line_feed_in_XDG_DATA_HOME() { line_feed_case XDG_DATA_HOME 0x14 CSIDL_FONTS ""; }
 case_line_feed_in_XDG_DATA_HOME_create() { line_feed_case XDG_DATA_HOME 0x8014 "" ""; }
 
+# The user-dirs.dirs that a config home's name with a line feed holds is
+# read all the same: the name is opened, never printed.
+case_line_feed_in_XDG_CONFIG_HOME() {
+  mkdir -p home/Documents elsewhere "c
+fg"
+  echo "XDG_DOCUMENTS_DIR=\"$dir/elsewhere\"" >"c
+fg/user-dirs.dirs"
+  lookup 5 XDG_CONFIG_HOME="$dir/c
+fg"
+  prints CSIDL_PERSONAL "$dir/elsewhere"
+}
+# A config home too long to name user-dirs.dirs: what the file sets is not
+# known, so the folder is located with an empty path line, never given its
+# default.
+case_config_home_too_long() {
+  mkdir -p home/Documents
+  long=$(printf '%5000s' '' | tr ' ' c)
+  lookup 5 XDG_CONFIG_HOME="/$long"; prints CSIDL_PERSONAL ""
+}
+
+[ ! -d "$dir" ] || chmod -R u+rwx "$dir" 2>/dev/null
 rm -rf "$dir" && mkdir -p "$dir" && cd "$dir" || exit 2
 case $name in
 *_umask_[0-7][0-7][0-7]) "case_${name%_*}" "${name##*_}" ;;

@@ -2,7 +2,7 @@
 # Runs a command and checks its exit status, the lines it writes on standard
 # output and that it writes nothing on standard error.
 #
-# usage: expect.sh [--crlf] [--stdout full|closed|gone] STATUS [EXPECTATION...] -- COMMAND [ARG...]
+# usage: expect.sh [--crlf] [--stdout full|closed|gone|limited] STATUS [EXPECTATION...] -- COMMAND [ARG...]
 #
 #   -l LINE   the next line is exactly LINE
 #   -e        the next line is empty
@@ -11,8 +11,10 @@
 #
 # No expectation means no output at all. --crlf wants every line to end in a
 # carriage return and a line feed. --stdout runs the command with standard
-# output on /dev/full, closed, or on a pipe whose reader has already gone;
-# then only the status and standard error are checked.
+# output on /dev/full, closed, on a pipe whose reader has already gone, or
+# appended to a file a few bytes short of the file-size limit (ulimit -f),
+# which a signal must not end the run for; then only the status and
+# standard error are checked.
 set -u
 
 crlf=no
@@ -58,8 +60,17 @@ file) "$@" >"$work/out" 2>"$work/err"; status=$? ;;
 full) "$@" >/dev/full 2>"$work/err"; status=$? ;;
 closed) "$@" >&- 2>"$work/err"; status=$? ;;
 gone)
-  { sleep 0.2; "$@" 2>"$work/err"; echo $? >"$work/status"; } | true
-  status=$(cat "$work/status") ;;
+  # A FIFO opened for reading and writing lends a reader while its write
+  # end is opened without blocking; once that is closed, no reader is left.
+  mkfifo "$work/pipe" || exit 2
+  exec 5<>"$work/pipe" 6>"$work/pipe" 5<&-
+  "$@" >&6 2>"$work/err"; status=$?
+  exec 6>&- ;;
+limited)
+  # 512-byte blocks: one, less 4 bytes already written. No core file of a
+  # run that the signal kills.
+  head -c 508 /dev/zero >"$work/limited" || exit 2
+  (ulimit -c 0; ulimit -f 1 && exec "$@" >>"$work/limited" 2>"$work/err"); status=$? ;;
 *) echo "expect.sh: unknown --stdout $stdout"; exit 2 ;;
 esac
 

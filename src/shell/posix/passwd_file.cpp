@@ -21,6 +21,12 @@ const char *passwd_home_of_user() {
   // it outlasts the stream until the next read of an entry, which does not
   // come.
   while (const struct passwd *entry = fgetpwent(file)) {
+    // A line that starts with + or - is NIS compat syntax, which draws
+    // entries from (or drops them for) the name service: no entry of its
+    // own, though fgetpwent reads "+::::::" as uid 0's. The name services'
+    // files module passes over such lines, and so does this.
+    if (entry->pw_name[0] == '+' || entry->pw_name[0] == '-')
+      continue;
     if (entry->pw_uid == uid) {
       home = entry->pw_dir;
       break;

@@ -25,6 +25,10 @@ void prepare_process() {
   // the run by a signal: the run then ends as any failed write ends it,
   // with status 1 and nothing on standard error.
   signal(SIGPIPE, SIG_IGN);
+  // Likewise a write beyond the file-size limit (ulimit -f) fails with
+  // EFBIG instead of killing the run, which would leave a cut line behind
+  // and, by default, a core file.
+  signal(SIGXFSZ, SIG_IGN);
 }
 
 } // namespace shell

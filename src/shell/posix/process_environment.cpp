@@ -1,11 +1,13 @@
 #include "shell/posix/process_environment.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 
 #include "shell/posix/passwd_home.h"
 
@@ -17,6 +19,38 @@ namespace {
 // the pages that the file's bytes fill, where a stack frame this large
 // would be probed page by page.
 char file_text[file_read_limit + 1];
+
+// Whether the directory open at folder holds nothing but "." and "..".
+bool is_empty_directory(int folder) {
+  alignas(struct dirent64) char entries[512];
+  for (;;) {
+    const ssize_t n = getdents64(folder, entries, sizeof entries);
+    if (n == 0)
+      return true;
+    if (n < 0)
+      return false;
+    for (ssize_t at = 0; at < n;) {
+      const auto *entry =
+          reinterpret_cast<const struct dirent64 *>(entries + at);
+      if (std::strcmp(entry->d_name, ".") != 0 &&
+          std::strcmp(entry->d_name, "..") != 0)
+        return false;
+      at += entry->d_reclen;
+    }
+  }
+}
+
+// Whether the directory open at folder is, as far as the system can tell,
+// the one that mkdirat has just made with mode: the effective user's, with
+// that mode (a set-group-ID bit inherited from the parent aside), and
+// empty.
+bool is_just_made(int folder, mode_t mode) {
+  struct stat st;
+  return fstat(folder, &st) == 0 && S_ISDIR(st.st_mode) &&
+         st.st_uid == geteuid() &&
+         (st.st_mode & 07777 & ~static_cast<mode_t>(S_ISGID)) == mode &&
+         is_empty_directory(folder);
+}
 
 class ProcessEnvironment final : public Environment {
 public:
@@ -35,7 +69,7 @@ public:
   Directory make_directory(Directory parent, const char *name,
                            std::uint32_t mode) const override {
     // With no umask the folder is made with mode itself: never wider, and
-    // never so narrow that its owner could not open it to set the mode.
+    // never so narrow that its owner could not open it to check it.
     const mode_t umask_before = umask(0);
     const bool made = mkdirat(parent, name, static_cast<mode_t>(mode)) == 0;
     const int made_errno = errno;
@@ -47,40 +81,79 @@ public:
                           O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)
                  : -1;
     }
+    // Whoever can write parent can put another folder in the new one's
+    // place before it is opened. What is opened is used only when it looks
+    // like the folder just made; anything else is left as it is.
     const int folder =
         openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (folder < 0)
+      return -1;
     // The mode once more, through the folder itself: a parent's set-group-ID
-    // bit or default ACL may have changed what mkdirat gave.
-    if (folder >= 0 && fchmod(folder, static_cast<mode_t>(mode)) != 0) {
+    // bit, which mkdirat passes on, goes.
+    if (!is_just_made(folder, static_cast<mode_t>(mode)) ||
+        fchmod(folder, static_cast<mode_t>(mode)) != 0) {
       close(folder);
       return -1;
     }
     return folder;
   }
   void close_directory(Directory directory) const override { close(directory); }
-  std::string_view read_regular_file(const char *path) const override {
-    // Opened only when it is a regular file, and checked again on the
-    // descriptor, since the name may have been given to another file
-    // between the two looks.
+  std::optional<std::string_view>
+  read_regular_file(const char *path) const override {
+    // The name is looked up once, without opening what it names; the file
+    // is then opened through that lookup, so that nothing put in its place
+    // meanwhile is opened instead. Without /proc there is no such way, and
+    // nothing is opened.
+    const int found = open(path, O_PATH | O_CLOEXEC);
+    if (found < 0)
+      return std::string_view{};
+    std::optional<std::string_view> text = std::string_view{};
     struct stat st;
-    if (stat(path, &st) != 0 || !S_ISREG(st.st_mode))
-      return {};
-    const int fd = open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
-      return {};
-    std::size_t length = 0;
-    if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
-      while (length < sizeof file_text) {
-        const ssize_t n =
-            read(fd, file_text + length, sizeof file_text - length);
-        if (n < 0 && errno == EINTR)
-          continue;
-        if (n <= 0)
-          break;
-        length += static_cast<std::size_t>(n);
+    if (fstat(found, &st) == 0 && S_ISREG(st.st_mode)) {
+      const int fd = reopen(found);
+      if (fd >= 0) {
+        text = read_all(fd, st);
+        close(fd);
+      } else if (errno == ENOENT) {
+        text = std::nullopt;
       }
     }
-    close(fd);
+    close(found);
+    return text;
+  }
+
+private:
+  // Opens for reading the file that the O_PATH descriptor found refers to.
+  static int reopen(int found) {
+    char name[] = "/proc/self/fd/"
+                  "0000000000";
+    char *end = name + sizeof "/proc/self/fd/" - 1;
+    char digits[10];
+    int n = 0;
+    for (unsigned value = static_cast<unsigned>(found); n == 0 || value > 0;
+         value /= 10)
+      digits[n++] = static_cast<char>('0' + value % 10);
+    while (n > 0)
+      *end++ = digits[--n];
+    *end = '\0';
+    return open(name, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  }
+
+  // What fd holds, when it is still the regular file found was.
+  static std::string_view read_all(int fd, const struct stat &found) {
+    struct stat st;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
+        st.st_dev != found.st_dev || st.st_ino != found.st_ino)
+      return {};
+    std::size_t length = 0;
+    while (length < sizeof file_text) {
+      const ssize_t n = read(fd, file_text + length, sizeof file_text - length);
+      if (n < 0 && errno == EINTR)
+        continue;
+      if (n <= 0)
+        break;
+      length += static_cast<std::size_t>(n);
+    }
     return {file_text, length};
   }
 };

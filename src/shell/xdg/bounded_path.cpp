@@ -14,8 +14,8 @@ std::string_view without_trailing_slashes(std::string_view s) {
 
 } // namespace
 
-BoundedPath::BoundedPath(char *buffer, std::size_t capacity)
-    : buffer_(buffer), capacity_(capacity) {
+BoundedPath::BoundedPath(char *buffer, std::size_t capacity, PathUse use)
+    : buffer_(buffer), capacity_(capacity), use_(use) {
   if (capacity_ > 0)
     buffer_[0] = '\0';
   else
@@ -45,7 +45,8 @@ void BoundedPath::put(std::string_view bytes) {
   if (!fits_)
     return;
   if (bytes.size() >= capacity_ - length_ ||
-      bytes.find('\n') != std::string_view::npos) {
+      (use_ == PathUse::printed &&
+       bytes.find('\n') != std::string_view::npos)) {
     fits_ = false;
     length_ = 0;
     buffer_[0] = '\0';

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace shell {
@@ -33,21 +34,27 @@ public:
   // Makes the folder name, a single component, inside parent with exactly
   // mode whatever the umask (never, even for a moment, with more), and
   // opens it without following a symbolic link, so that what is made next
-  // goes inside it even if its name is swapped for a link. A folder of
-  // that name that another process made meanwhile is opened as it is.
-  // Negative when nothing was made and opened: something else stands
-  // there (a file, a symbolic link, dangling or not, which is never
-  // followed), or parent is not writable or on a read-only file system.
+  // goes inside it even if its name is swapped for a link. What it opens
+  // is used only when it is, as far as the system can tell, the folder
+  // just made: the effective user's, empty, and of mode (a set-group-ID
+  // bit aside); only then is its mode set once more. A folder of that name
+  // that another process made before mkdirat is opened as it is, its mode
+  // untouched. Negative when nothing was made and opened: something else
+  // stands there (a file, a symbolic link, dangling or not, which is never
+  // followed), parent is not writable or on a read-only file system, or
+  // another folder took the new one's place before it was opened.
   virtual Directory make_directory(Directory parent, const char *name,
                                    std::uint32_t mode) const = 0;
   virtual void close_directory(Directory directory) const = 0;
   // The first file_read_limit + 1 bytes of the regular file at path, or
   // all of it when it is shorter; empty when it is missing, unreadable or
-  // not a regular file. Only a regular file is opened: opening some others
-  // does something (a tape rewinds, a terminal becomes the controlling
-  // one, a FIFO counts a reader, or blocks). The text stays valid until the
-  // next read.
-  virtual std::string_view read_regular_file(const char *path) const = 0;
+  // not a regular file. Only a regular file is opened, whatever takes its
+  // name meanwhile: opening some others does something (a tape rewinds, a
+  // terminal becomes the controlling one, a FIFO counts a reader, or
+  // blocks). No text at all when a regular file is there but cannot be
+  // opened without that risk. The text stays valid until the next read.
+  virtual std::optional<std::string_view>
+  read_regular_file(const char *path) const = 0;
 
 protected:
   ~Environment() = default;

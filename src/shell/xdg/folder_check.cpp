@@ -54,7 +54,7 @@ Environment::Directory open_parent(char *path, char *name,
 
 // Makes each missing folder of path from the deepest one that is there
 // down, each inside the descriptor of the one before it.
-bool make_folders(char *path, std::uint32_t mode, const Environment &env) {
+bool make_folders(char *path, FolderModes modes, const Environment &env) {
   if (path[0] != '/')
     return false; // not reached: the shell's paths are absolute
   char *name = first_missing(path, env);
@@ -63,13 +63,15 @@ bool make_folders(char *path, std::uint32_t mode, const Environment &env) {
   Environment::Directory parent = open_parent(path, name, env);
   while (parent >= 0 && *name != '\0') {
     char *const end = end_of_component(name);
+    char *const next = skip_slashes(end);
+    const std::uint32_t mode = *next == '\0' ? modes.folder : modes.on_the_way;
     const char cut = *end;
     *end = '\0';
     const Environment::Directory made = env.make_directory(parent, name, mode);
     *end = cut;
     env.close_directory(parent);
     parent = made;
-    name = skip_slashes(end);
+    name = next;
   }
   if (parent < 0)
     return false;
@@ -88,7 +90,7 @@ FolderCheck folder_check_of(std::int32_t folder_id) {
   return FolderCheck::verify;
 }
 
-bool folder_is_there_or_made(char *path, FolderCheck check, std::uint32_t mode,
+bool folder_is_there_or_made(char *path, FolderCheck check, FolderModes modes,
                              const Environment &env) {
   switch (check) {
   case FolderCheck::dont_verify:
@@ -97,7 +99,7 @@ bool folder_is_there_or_made(char *path, FolderCheck check, std::uint32_t mode,
     return env.is_directory(path);
   case FolderCheck::create:
     // The common case, a folder that is there, costs one look.
-    return env.is_directory(path) || make_folders(path, mode, env);
+    return env.is_directory(path) || make_folders(path, modes, env);
   }
   return false;
 }

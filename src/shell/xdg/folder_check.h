@@ -21,6 +21,13 @@ inline constexpr std::uint32_t flag_create = 0x8000;
 inline constexpr std::uint32_t private_folder_mode = 0700;
 inline constexpr std::uint32_t shared_folder_mode = 0755;
 
+// The modes that CREATE makes a folder with, and the missing folders on
+// its way to it.
+struct FolderModes {
+  std::uint32_t folder;
+  std::uint32_t on_the_way;
+};
+
 enum class FolderCheck {
   verify,      // no flag: the folder must be there
   dont_verify, // DONT_VERIFY alone: the path as it stands
@@ -38,7 +45,7 @@ FolderCheck folder_check_of(std::int32_t folder_id);
 // Making them never replaces, removes or writes through anything that is
 // there: a file or a symbolic link in the way of what is made fails the
 // check. path is changed while this runs and is as it was when it returns.
-bool folder_is_there_or_made(char *path, FolderCheck check, std::uint32_t mode,
+bool folder_is_there_or_made(char *path, FolderCheck check, FolderModes modes,
                              const Environment &env);
 
 } // namespace shell

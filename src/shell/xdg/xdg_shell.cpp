@@ -1,6 +1,7 @@
 #include "shell/xdg/xdg_shell.h"
 
 #include <cstring>
+#include <optional>
 #include <string_view>
 
 #include "shell/xdg/bounded_path.h"
@@ -38,6 +39,18 @@ constexpr std::uint32_t own = private_folder_mode;
 // programs and start-up, the common application data and templates, and
 // the public folder.
 constexpr std::uint32_t shared = shared_folder_mode;
+
+bool is_system(Base base) {
+  return base == Base::system_data || base == Base::system_config;
+}
+
+// The folder takes its own mode. So do the folders made on its way inside
+// the system's data and config dirs, which all users share; the home and
+// the folders below it stay private to the user, even on the way to the
+// public folder.
+FolderModes modes_of(const Folder &folder) {
+  return {folder.mode, is_system(folder.base) ? folder.mode : own};
+}
 
 const Folder folders[] = {
     {0, Base::user_dir, "Desktop", "DESKTOP", own},
@@ -187,7 +200,7 @@ public:
       return Location::not_located;
     path.assign(first_that_fits);
     path.append(folder.below);
-    return folder_is_there_or_made(path.c_str(), check, folder.mode, env_)
+    return folder_is_there_or_made(path.c_str(), check, modes_of(folder), env_)
                ? Location::path
                : Location::not_located;
   }
@@ -205,14 +218,22 @@ private:
 // path's size is needed.
 bool user_dir_setting(const Folder &folder, BaseDirs &dirs, BoundedPath &path,
                       Location &location) {
-  if (!dirs.user_base(variable_of(Base::config_home), path))
+  // The name is opened, never printed, so any byte that a file name can
+  // hold may be in it, a line feed too.
+  BoundedPath file(path.c_str(), path.capacity(), PathUse::opened);
+  if (!dirs.user_base(variable_of(Base::config_home), file))
     return false;
-  path.append("user-dirs.dirs");
-  if (!path.fits())
-    return false;
-  const std::string_view contents =
-      complete_lines(dirs.env().read_regular_file(path.c_str()));
-  switch (user_dir_from_text(contents, folder.key, dirs.home(), path)) {
+  file.append("user-dirs.dirs");
+  // A file that cannot be named or read may set the folder elsewhere than
+  // its default, which is then no answer either.
+  const std::optional<std::string_view> read =
+      file.fits() ? dirs.env().read_regular_file(file.c_str()) : std::nullopt;
+  if (!read) {
+    location = file.fits() ? Location::path_unknown : Location::path_too_long;
+    return true;
+  }
+  switch (user_dir_from_text(complete_lines(*read), folder.key, dirs.home(),
+                             path)) {
   case UserDir::found:
     location = path.fits() ? Location::path : Location::path_too_long;
     return true;
@@ -232,7 +253,7 @@ bool user_dir_setting(const Folder &folder, BaseDirs &dirs, BoundedPath &path,
 Location checked(Location location, const Folder &folder, FolderCheck check,
                  BoundedPath &path, const Environment &env) {
   if (location == Location::path &&
-      !folder_is_there_or_made(path.c_str(), check, folder.mode, env))
+      !folder_is_there_or_made(path.c_str(), check, modes_of(folder), env))
     return Location::not_located;
   return location;
 }

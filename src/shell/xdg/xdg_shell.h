@@ -15,6 +15,7 @@ enum class Location {
   no_path,       // a virtual folder: located, but not in the file system
   path,          // located, with a path
   path_too_long, // located, but its path does not fit the path buffer
+  path_unknown,  // located, but the file that sets its path cannot be read
 };
 
 // Resolves folder ID folder_id & 0xFF. Of the higher bits only the CSIDL

@@ -7,10 +7,14 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <thread>
 
 #include "shell/posix/process_environment.h"
 #include "shell/xdg/user_dirs.h"
@@ -22,9 +26,12 @@ namespace {
 // cut to the lines that end within the limit.
 class UserDirsFile : public ::testing::Test {
 protected:
+  // The complete lines read, or "(no text)" when the file could not be
+  // read safely.
   std::string read(const std::string &path) {
-    return std::string(shell::complete_lines(
-        shell::process_environment().read_regular_file(path.c_str())));
+    const std::optional<std::string_view> text =
+        shell::process_environment().read_regular_file(path.c_str());
+    return text ? std::string(shell::complete_lines(*text)) : "(no text)";
   }
 
   TemporaryFolder folder_;
@@ -108,9 +115,40 @@ TEST_F(UserDirsFile, AFifoOrADeviceIsNeverOpened) {
   }
 }
 
+// The name may be given to a link to a FIFO between any two steps of a
+// read: a thread swaps the regular file and such a link back and forth
+// while the reads go on, and the FIFO must never be opened.
+TEST_F(UserDirsFile, ARaceNeverOpensAFifo) {
+  const std::string fifo = folder_.path() + "/fifo";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const std::string file =
+      folder_.write("user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"/x\"\n");
+  const std::string spare = folder_.path() + "/spare";
+  ASSERT_EQ(symlink(fifo.c_str(), spare.c_str()), 0);
+  const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  ASSERT_GE(watch, 0);
+  ASSERT_GE(inotify_add_watch(watch, fifo.c_str(), IN_OPEN), 0);
+
+  std::atomic<bool> done{false};
+  std::thread swapper([&] {
+    while (!done)
+      renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, spare.c_str(),
+                RENAME_EXCHANGE);
+  });
+  for (int i = 0; i < 2000; ++i)
+    read(file);
+  done = true;
+  swapper.join();
+  char event[sizeof(inotify_event) + 256];
+  EXPECT_EQ(::read(watch, event, sizeof event), -1) << "the FIFO was opened";
+  close(watch);
+}
+
 TEST_F(UserDirsFile, ReadsNoFurtherThanTheLimit) {
   const std::string line = "XDG_DOCUMENTS_DIR=\"/first\"\n";
-  const std::size_t limit = shell::user_dirs_read_limit;
+  // The limit that the manual states, written out rather than taken from
+  // the code, so that a changed constant fails here.
+  const std::size_t limit = 65536;
   struct Row {
     std::string text;
     std::string read;

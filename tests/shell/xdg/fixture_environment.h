@@ -4,6 +4,7 @@
 #define TESTS_SHELL_XDG_FIXTURE_ENVIRONMENT_H
 
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,13 @@ public:
   // The regular files and their text; a path here is a file, whatever
   // entries says of it.
   std::map<std::string, std::string> files;
+  // Regular files that the system cannot read without the risk of opening
+  // something else in their place (no /proc).
+  std::set<std::string> unsafe_files;
+  // Where another folder takes the place of the one that make_directory
+  // makes before it is opened: as the system's binding does, the fixture
+  // then refuses to use it.
+  std::set<std::string> swapped;
   // The folders that make_directory made, in order, and their modes.
   mutable std::vector<std::string> made;
   mutable std::map<std::string, std::uint32_t> modes;
@@ -81,6 +89,10 @@ public:
       return is_directory(path.c_str()) ? handle(path) : -1;
     if (entries.at(in) != Entry::folder)
       return -1;
+    if (swapped.count(path) != 0) {
+      entries[path] = Entry::folder;
+      return -1;
+    }
     entries[path] = Entry::folder;
     made.push_back(path);
     modes[path] = mode;
@@ -89,11 +101,15 @@ public:
   void close_directory(Directory directory) const override {
     opened.at(static_cast<std::size_t>(directory)).clear();
   }
-  // As the system's read: at most the limit and one byte more.
-  std::string_view read_regular_file(const char *path) const override {
+  // As the system's read: at most the limit and one byte more; no text
+  // for a file that cannot be read safely.
+  std::optional<std::string_view>
+  read_regular_file(const char *path) const override {
+    if (unsafe_files.count(path) != 0)
+      return std::nullopt;
     const auto found = files.find(path);
     if (found == files.end())
-      return {};
+      return std::string_view{};
     return std::string_view(found->second)
         .substr(0, shell::file_read_limit + 1);
   }

@@ -12,6 +12,8 @@ namespace {
 using shell::FolderCheck;
 using Entry = FixtureEnvironment::Entry;
 
+constexpr shell::FolderModes private_modes{0700, 0700};
+
 TEST(FolderCheck, FromTheFlagBits) {
   struct Row {
     std::int32_t id;
@@ -107,8 +109,9 @@ TEST(FolderCheck, FolderIsThere) {
     for (const auto &[path, entry] : row.standing)
       env.put(path, entry);
     std::string path = b;
-    EXPECT_EQ(shell::folder_is_there_or_made(&path[0], row.check, 0700, env),
-              row.there);
+    EXPECT_EQ(
+        shell::folder_is_there_or_made(&path[0], row.check, private_modes, env),
+        row.there);
     EXPECT_EQ(env.made, row.made);
     EXPECT_EQ(path, b) << "the path is given back as it was";
   }
@@ -117,11 +120,11 @@ TEST(FolderCheck, FolderIsThere) {
 TEST(FolderCheck, TheRootAndAFolderBelowIt) {
   FixtureEnvironment env;
   std::string root = "/";
-  EXPECT_TRUE(
-      shell::folder_is_there_or_made(&root[0], FolderCheck::verify, 0700, env));
+  EXPECT_TRUE(shell::folder_is_there_or_made(&root[0], FolderCheck::verify,
+                                             private_modes, env));
   std::string top = "/top";
-  EXPECT_TRUE(
-      shell::folder_is_there_or_made(&top[0], FolderCheck::create, 0700, env));
+  EXPECT_TRUE(shell::folder_is_there_or_made(&top[0], FolderCheck::create,
+                                             private_modes, env));
   EXPECT_EQ(env.made, std::vector<std::string>{"/top"});
 }
 

@@ -22,6 +22,8 @@ std::ostream &operator<<(std::ostream &os, Location location) {
     return os << "path";
   case Location::path_too_long:
     return os << "path too long";
+  case Location::path_unknown:
+    return os << "path unknown";
   }
   return os;
 }
@@ -352,8 +354,11 @@ TEST_F(XdgShellTest, VariablesLongerThanTheBuffer) {
   const std::string too_long = "/" + std::string(shell::path_buffer_size, 'c');
   env_.variables["XDG_CONFIG_HOME"] = too_long;
   expect_no(Location::path_too_long, 26);
-  // No user-dirs.dirs can be named there: the default stands.
-  expect_path(5, home_ + "/Documents");
+  // No user-dirs.dirs can be named there, and what it would set is not
+  // known: located, with no path, and the default never given.
+  env_.there(home_ + "/Documents");
+  expect_no(Location::path_too_long, 5);
+  expect_no(Location::path_too_long, 0x8005);
   // An entry too long to look at is passed over.
   env_.variables["XDG_DATA_DIRS"] = too_long + ":/usr/share";
   expect_path(35, "/usr/share");
@@ -676,8 +681,8 @@ TEST(XdgShellLineFeeds, APathWithALineFeedIsNeverGiven) {
        {{"XDG_CONFIG_HOME", split}},
        nullptr,
        Location::path,
-       "/home/u/Documents",
-       "in a config home, which names no user-dirs.dirs: the default"},
+       "/set/by/the/file",
+       "in a config home, whose user-dirs.dirs is read all the same"},
   };
   for (const Row &row : rows) {
     SCOPED_TRACE(row.why);
@@ -690,6 +695,8 @@ TEST(XdgShellLineFeeds, APathWithALineFeedIsNeverGiven) {
     env.there("/tmp/base");
     env.there("/etc/fonts");
     env.there("/etc/applications");
+    env.write(std::string(split) + "/user-dirs.dirs",
+              "XDG_DOCUMENTS_DIR=\"/set/by/the/file\"\n");
     std::string buffer(shell::path_buffer_size, 'x');
     EXPECT_EQ(shell::locate_xdg_folder(row.id, env, &buffer[0]), row.location);
     EXPECT_STREQ(buffer.c_str(), row.path);
@@ -699,8 +706,9 @@ TEST(XdgShellLineFeeds, APathWithALineFeedIsNeverGiven) {
 }
 
 // What CSIDL_FLAG_CREATE makes, and with which mode: the user's own
-// folders and their missing parents private, the folders that all users
-// share, and their missing parents, readable by all.
+// folders and their missing parents private; the folders that all users
+// share readable by all, and so their missing parents in the system's
+// dirs, while the home and what is made below it stay private.
 TEST(XdgShellModes, WhatIsMadeHasItsOwnersMode) {
   struct Row {
     std::int32_t id;
@@ -717,8 +725,38 @@ TEST(XdgShellModes, WhatIsMadeHasItsOwnersMode) {
       {0x8028, {{"HOME", "/home/new"}}, {{"/home/new", 0700}}, "the home"},
       {0x802E,
        {{"HOME", "/home/new"}},
-       {{"/home/new", 0755}, {"/home/new/Public", 0755}},
-       "the public folder and the home made for it"},
+       {{"/home/new", 0700}, {"/home/new/Public", 0755}},
+       "the public folder shared, the home made for it private"},
+      {0x802E,
+       {{"XDG_CONFIG_HOME", "/home/u/.config"}},
+       {{"/home/u/.local", 0700},
+        {"/home/u/.local/share", 0700},
+        {"/home/u/.local/share/Public", 0755}},
+       "the public folder set below the data home, which stays private"},
+      {0x8002,
+       {},
+       {{"/home/u/.local", 0700},
+        {"/home/u/.local/share", 0700},
+        {"/home/u/.local/share/applications", 0700}},
+       "programs"},
+      {0x8007,
+       {},
+       {{"/home/u/.config", 0700}, {"/home/u/.config/autostart", 0700}},
+       "start-up"},
+      {0x800B,
+       {},
+       {{"/home/u/.local", 0700},
+        {"/home/u/.local/share", 0700},
+        {"/home/u/.local/share/applications", 0700}},
+       "start menu"},
+      {0x8014,
+       {},
+       {{"/home/u/.local", 0700},
+        {"/home/u/.local/share", 0700},
+        {"/home/u/.local/share/fonts", 0700}},
+       "fonts"},
+      {0x801A, {}, {{"/home/u/.config", 0700}}, "app data"},
+      {0x8020, {}, {{"/home/u/.cache", 0700}}, "internet cache"},
       {0x8017,
        {{"XDG_DATA_DIRS", "/x/share"}},
        {{"/x", 0755}, {"/x/share", 0755}, {"/x/share/applications", 0755}},
@@ -746,6 +784,8 @@ TEST(XdgShellModes, WhatIsMadeHasItsOwnersMode) {
     env.variables = row.variables;
     env.variables.emplace("HOME", "/home/u");
     env.there("/home/u");
+    env.write("/home/u/.config/user-dirs.dirs",
+              "XDG_PUBLICSHARE_DIR=\"$HOME/.local/share/Public\"\n");
     std::string buffer(shell::path_buffer_size, 'x');
     EXPECT_EQ(shell::locate_xdg_folder(row.id, env, &buffer[0]),
               Location::path);

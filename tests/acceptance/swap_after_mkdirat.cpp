@@ -1,0 +1,34 @@
+// Loaded into the program with LD_PRELOAD: right after mkdirat makes the
+// folder SWAP_NAME, something else takes its place before the program can
+// open it, as another user who can write the parent could do. With
+// SWAP_HOW=link the new folder is moved aside and a symbolic link to
+// SWAP_WITH put in its place; with SWAP_HOW=exchange the folder SWAP_WITH
+// and the new one trade places (RENAME_EXCHANGE).
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+extern "C" int mkdirat(int parent, const char *name, mode_t mode) noexcept {
+  using Mkdirat = int (*)(int, const char *, mode_t);
+  const auto real = reinterpret_cast<Mkdirat>(dlsym(RTLD_NEXT, "mkdirat"));
+  const int made = real(parent, name, mode);
+  const char *swap = std::getenv("SWAP_NAME");
+  const char *with = std::getenv("SWAP_WITH");
+  const char *how = std::getenv("SWAP_HOW");
+  if (made != 0 || swap == nullptr || with == nullptr || how == nullptr ||
+      std::strcmp(name, swap) != 0)
+    return made;
+  if (std::strcmp(how, "link") == 0) {
+    if (renameat(parent, name, parent, "moved-aside") != 0 ||
+        symlinkat(with, parent, name) != 0)
+      std::abort();
+  } else if (renameat2(AT_FDCWD, with, parent, name, RENAME_EXCHANGE) != 0) {
+    std::abort();
+  }
+  return made;
+}

@@ -1,0 +1,50 @@
+#!/bin/sh
+# 0x8000 makes only into what it made: when another folder takes the place
+# of the one just made before the program opens it (a link, or a folder
+# swapped in whole), that folder keeps its mode, nothing is made in it, and
+# nothing is printed. swap_after_mkdirat.so does the swapping.
+#
+# usage: swapped_folder.sh DIR INTERPOSER -- PROGRAM
+set -u
+dir=$1 interposer=$2
+shift 2
+[ "$1" = -- ] || { echo "swapped_folder.sh: no -- before the program"; exit 2; }
+shift
+program=$1
+fail() { echo "FAIL: $*"; exit 1; }
+
+# case WHY HOW MODE FILL OWNER: the foreign folder has MODE, holds a file
+# when FILL is yes, and belongs to OWNER (- for the user running this);
+# the program makes home/.local/share with home/.local swapped.
+case_() {
+  why=$1 how=$2 mode=$3 fill=$4 owner=$5
+  rm -rf "$dir" && mkdir -p "$dir/home" "$dir/foreign" || exit 2
+  [ "$fill" = no ] || : >"$dir/foreign/held"
+  [ "$owner" = - ] || chown "$owner" "$dir/foreign" || exit 2
+  chmod "$mode" "$dir/foreign"
+  out=$(env -i HOME="$dir/home" LD_PRELOAD="$interposer" SWAP_NAME=.local \
+    SWAP_WITH="$dir/foreign" SWAP_HOW="$how" "$program" 0x801C 2>"$dir/err")
+  status=$?
+  [ "$status" -eq 0 ] || fail "$why: exit status $status"
+  [ ! -s "$dir/err" ] || fail "$why: standard error: $(cat "$dir/err")"
+  [ -z "$out" ] || fail "$why: printed '$out'"
+  # After an exchange the foreign folder stands at home/.local.
+  foreign=$dir/foreign
+  [ "$how" = link ] || foreign=$dir/home/.local
+  got=$(stat -c %a "$foreign") || exit 2
+  [ "$got" = "${mode#0}" ] || fail "$why: the foreign folder's mode became $got"
+  [ ! -e "$foreign/share" ] || fail "$why: share was made in the foreign folder"
+  echo "ok: $why"
+}
+
+# A link to a folder that looks just made: only not following it keeps
+# the program out.
+case_ "a link to an empty folder of the user's" link 0700 no -
+case_ "a folder of another mode swapped in" exchange 0755 no -
+case_ "a folder that holds something swapped in" exchange 0700 yes -
+if [ "$(id -u)" -eq 0 ]; then
+  case_ "another user's empty folder swapped in" exchange 0700 no nobody
+else
+  echo "not checked: another user's folder needs root to make"
+fi
+rm -rf "$dir"
