@@ -20,10 +20,14 @@ trap 'rm -rf "$root"' EXIT
 chmod 755 "$root"
 mkdir -p "$root/bin" "$root/etc"
 # The documents folder of each home below, there as the program wants it.
-for home in home/set home/ada root home/x; do
+for home in home/set home/ada root home/x home/cfg; do
   mkdir -p "$root/$home/Documents"
 done
 cp "$program" "$root/bin/program"
+# A user-dirs.dirs that only /proc, which the root lacks, lets the program
+# open without the risk of opening something put in its place.
+mkdir -p "$root/home/cfg/.config" "$root/home/cfg/Papers"
+echo 'XDG_DOCUMENTS_DIR="$HOME/Papers"' >"$root/home/cfg/.config/user-dirs.dirs"
 cat >"$root/etc/passwd" <<'PASSWD'
 root:x:0:0:root:/root:/bin/sh
 ada:x:4242:4242:Ada:/home/ada:/bin/sh
@@ -43,21 +47,30 @@ check() { # WHY USERSPEC WANT [VAR=VALUE...]
   why=$1 user=$2 want=$3
   shift 3
   # shellcheck disable=SC2086
-  got=$(env -i "$@" "$chroot" --userspec="$user" "$root" $run 5 2>"$root/err")
-  status=$?
+  # The status after a dot, so that the output keeps its last line feeds.
+  got=$(env -i "$@" "$chroot" --userspec="$user" "$root" $run 5 2>"$root/err"; echo ".$?")
+  status=${got##*.}
+  got=${got%.*}
   [ "$status" -eq 0 ] || fail "$why: exit status $status"
   [ ! -s "$root/err" ] || fail "$why: standard error: $(cat "$root/err")"
   [ "$got" = "$want" ] || fail "$why: got '$got', wanted '$want'"
 }
 check "HOME set" 0:0 "CSIDL_PERSONAL
-/home/set/Documents" HOME=/home/set
+/home/set/Documents
+" HOME=/home/set
 check "HOME unset, the passwd home" 4242:4242 "CSIDL_PERSONAL
-/home/ada/Documents"
+/home/ada/Documents
+"
 check "HOME unset, root's passwd home" 0:0 "CSIDL_PERSONAL
-/root/Documents"
+/root/Documents
+"
 check "a user the passwd file lacks, with no HOME: not located" 5555:5555 ""
 check "a user the passwd file lacks, with HOME" 5555:5555 "CSIDL_PERSONAL
-/home/x/Documents" HOME=/home/x
+/home/x/Documents
+" HOME=/home/x
+check "no /proc to read user-dirs.dirs through: an empty path line" 0:0 "CSIDL_PERSONAL
+
+" HOME=/home/cfg
 
 lines=$(env -i "$chroot" "$root" $run | wc -l)
 [ "$lines" -eq 26 ] || fail "the usage has $lines lines"
