@@ -6,13 +6,29 @@
 # program's own outcome. Standard output passes straight through, so that a
 # console stays a console; standard error is held and written after.
 #
+# A program runs under the loader of its own width: a loader of the other
+# width starts it as a second process, and returns 0 when that process dies
+# by a signal, so a killed run would look like a success.
+#
 # usage: wine_run.sh WINE PROGRAM [ARG...]
 set -u
+wine=$1
+shift
+# The machine field of the PE header: 8664 for x86-64, 014c for x86.
+machine=
+if [ -f "$1" ] && [ "$(od -An -c -N2 "$1" | tr -d ' ')" = MZ ]; then
+  pe=$(od -An -tu4 -j60 -N4 "$1" | tr -d ' ')
+  machine=$(od -An -tx2 -j$((pe + 4)) -N2 "$1" | tr -d ' ')
+fi
+case $machine in
+8664) [ ! -x /usr/lib/wine/wine64 ] || wine=/usr/lib/wine/wine64 ;;
+014c) [ ! -x /usr/lib/wine/wine ] || wine=/usr/lib/wine/wine ;;
+esac
 err=$(mktemp) || exit 2
 trap 'rm -f "$err"' EXIT
 try=1
 while :; do
-  "$@" 2>"$err"
+  "$wine" "$@" 2>"$err"
   status=$?
   if [ "$status" -ne 0 ] && [ "$try" -lt 3 ] && grep -q 'ShellExecuteEx failed' "$err"; then
     try=$((try + 1))

@@ -41,6 +41,13 @@ foreach(output full closed gone)
   wine_acceptance(stdout_${output}_invalid --stdout ${output} 1 -- ${run} abc)
   wine_acceptance(stdout_${output}_nothing_written --stdout ${output} 0 -- ${run} 2147483647)
 endforeach()
+# Windows has no file-size limit, but Wine runs under Linux's: a write
+# beyond it kills the program by SIGXFSZ, whose status (128 + 25) the
+# tests must see, or no death of a run would show.
+set(death_is_seen sh ${CMAKE_CURRENT_SOURCE_DIR}/death_is_seen.sh)
+add_test(NAME acceptance.death_by_a_signal_is_seen COMMAND ${death_is_seen} ${run})
+set_tests_properties(acceptance.death_by_a_signal_is_seen PROPERTIES
+  FIXTURES_REQUIRED wine TIMEOUT 60)
 
 # Arguments that need the command line's quoting rules arrive whole: were the
 # quoted one lost or split, 26 would be read instead.
@@ -72,12 +79,18 @@ if(CMAKE_SIZEOF_VOID_P EQUAL 8)
       -DTOOL_CONTACT=${TOOL_CONTACT}
     BUILD_COMMAND ${CMAKE_COMMAND} --build . --target SHGetSpecialFolderLocation
     INSTALL_COMMAND ""
+    # Its own build decides what a changed source makes anew.
+    BUILD_ALWAYS ON
     EXCLUDE_FROM_ALL OFF)
   set(x86_tool ${CMAKE_CURRENT_BINARY_DIR}/x86-program/SHGetSpecialFolderLocation.exe)
   wine_acceptance(x86_program_files 0 -e -l "C:\\Program Files (x86)" --
     ${CMAKE_CROSSCOMPILING_EMULATOR} ${x86_tool} 38)
   wine_acceptance(x86_common_files 0 -e -l "C:\\Program Files (x86)\\Common Files" --
     ${CMAKE_CROSSCOMPILING_EMULATOR} ${x86_tool} 43)
+  add_test(NAME acceptance.x86_death_by_a_signal_is_seen
+    COMMAND ${death_is_seen} ${CMAKE_CROSSCOMPILING_EMULATOR} ${x86_tool})
+  set_tests_properties(acceptance.x86_death_by_a_signal_is_seen PROPERTIES
+    FIXTURES_REQUIRED wine TIMEOUT 60)
   set(executable_kind "PE32+ executable (console) x86-64")
 else()
   set(executable_kind "PE32 executable (console) Intel 80386")
