@@ -94,6 +94,8 @@ TEST(UserDirsText, SkippedLines) {
       {"export XDG_DOCUMENTS_DIR=\"/x\"\n", "a word before the name"},
       {"XDG_DESKTOP_DIR=\"/x\"\n", "another key"},
       {std::string("XDG_DOCUMENTS_DIR=\"/x\0y\"\n", 25), "a NUL byte"},
+      {std::string("XDG_DOCUMENTS_DIR=\"/x\\\0y\"\n", 26),
+       "a backslash does not escape a NUL byte"},
       {"XDG_DOCUMENTS_DIR=\"/x\nXDG_DOCUMENTS_DIR\"\n",
        "a quote on the next line does not close the value"},
   };

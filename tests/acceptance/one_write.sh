@@ -1,0 +1,39 @@
+#!/bin/sh
+# The whole output leaves in one write(2): the usage, a folder, and a
+# folder whose path is as long as a path can be. So runs that write into
+# one pipe at once never mix their lines (a pipe keeps a write of up to
+# PIPE_BUF, 4096 bytes, whole; a longer one may be split, but still never
+# into another run's lines, since each run writes once). record_writes.so
+# notes each write.
+#
+# usage: one_write.sh DIR INTERPOSER -- PROGRAM
+set -u
+dir=$1 interposer=$2
+shift 2
+[ "$1" = -- ] || { echo "one_write.sh: no -- before the program"; exit 2; }
+shift
+program=$1
+fail() { echo "FAIL: $*"; exit 1; }
+rm -rf "$dir" && mkdir -p "$dir" || exit 2
+
+# writes WHY BYTES HOME ARG...: the run writes BYTES bytes, in one write.
+writes() {
+  why=$1 bytes=$2 home=$3
+  shift 3
+  rm -f "$dir/log"
+  env -i HOME="$home" LD_PRELOAD="$interposer" WRITES_LOG="$dir/log" \
+    "$program" "$@" >"$dir/out" 2>"$dir/err"
+  [ ! -s "$dir/err" ] || fail "$why: standard error: $(cat "$dir/err")"
+  [ "$(wc -c <"$dir/out")" -eq "$bytes" ] || fail "$why: $(wc -c <"$dir/out") bytes, wanted $bytes"
+  [ "$(cat "$dir/log")" = "$bytes" ] || fail "$why: the writes were $(tr '\n' ' ' <"$dir/log")"
+  echo "ok: $why"
+}
+
+usage_bytes=$(env -i "$program" | wc -c)
+writes "the usage" "$usage_bytes" /home
+writes "a folder" 19 /home/u 0x4005
+# The longest path that the path buffer holds, 4095 bytes, as the home;
+# its name line is empty.
+long=/$(printf '%4094s' '' | tr ' ' h)
+writes "the longest path" 4097 "$long" 0x4028
+rm -rf "$dir"
