@@ -187,9 +187,10 @@ if(TOOL_HARDENING)
   add_executable(stack_guard_probe stack_guard_probe.cpp
     ${PROJECT_SOURCE_DIR}/src/shell/windows/windows_stack_guard.cpp)
   target_link_libraries(stack_guard_probe PRIVATE tool_build tool_hardening tool_runtime)
+  math(EXPR guard_bits "${CMAKE_SIZEOF_VOID_P} * 8")
   add_test(NAME acceptance.stack_guard
     COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/check_stack_guard.sh
-      $<TARGET_FILE:stack_guard_probe> -- ${CMAKE_CROSSCOMPILING_EMULATOR})
+      $<TARGET_FILE:stack_guard_probe> ${guard_bits} -- ${CMAKE_CROSSCOMPILING_EMULATOR})
   set_tests_properties(acceptance.stack_guard PROPERTIES FIXTURES_REQUIRED wine TIMEOUT 60)
 endif()
 
