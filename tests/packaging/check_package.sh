@@ -65,6 +65,8 @@ deb)
   [ "$out" = "CSIDL_PERSONAL
 $work/home/Documents" ] || fail "the packaged program writes '$out'"
 
+  perl "$here/check_copyright.pl" "$work/root/usr/share/doc/$name/copyright" \
+    "$here/../../LICENSE" || fail "the copyright file is not as dpkg must read it"
   lintian --allow-root --pedantic --display-level '>=warning' "$package" >"$work/lintian" 2>&1
   if grep -E '^[EW]: ' "$work/lintian"; then fail "lintian reports the tags above"; fi
   zcat "$work/root/usr/share/doc/$name/changelog.gz" >"$work/changelog"

@@ -2,8 +2,8 @@
 # Rebuilds the release in RELEASE_DIR (its SHA256SUMS and BUILDINFO) as
 # someone else would: from a copy of this work tree in another place, made
 # and built under umask 027, as nobody when run as root, in another time
-# zone and locale and nine days on, with the SHA256SUMS named from the
-# release's own folder. Then wants a tampered SHA256SUMS to fail (1), and a
+# zone, in French and in American English, and nine days on, with the
+# SHA256SUMS named from the release's own folder. Then wants a tampered SHA256SUMS to fail (1), and a
 # BUILDINFO of another commit to be refused with that commit named (2).
 #
 # usage: check_rebuild_release.sh RELEASE_DIR
@@ -31,14 +31,17 @@ if [ "$(id -u)" -eq 0 ]; then
   as="setpriv --reuid=nobody --regid=nogroup --clear-groups"
   builder=nobody
 fi
+locale=fr_FR.UTF-8
 rebuild() {
   (cd "$work/release" &&
-    $as env HOME="$work/home" TZ=Pacific/Kiritimati LC_ALL=fr_FR.UTF-8 LANG=fr_FR.UTF-8 \
-      faketime -f +9d ../src/tools/rebuild-release "$@")
+    $as env -u SOURCE_DATE_EPOCH HOME="$work/home" TZ=Pacific/Kiritimati LC_ALL=$locale \
+      LANG=$locale faketime -f +9d ../src/tools/rebuild-release "$@")
 }
 
-echo "rebuilding as $builder, under umask $(umask), in $work"
-rebuild SHA256SUMS || fail "the rebuild differs from $release/SHA256SUMS"
+for locale in fr_FR.UTF-8 en_US.UTF-8; do
+  echo "rebuilding as $builder, under umask $(umask), in $locale, in $work"
+  rebuild SHA256SUMS || fail "the rebuild in $locale differs from $release/SHA256SUMS"
+done
 
 # A hash that is not the file's.
 awk 'NR == 1 { $1 = ($1 ~ /^0/ ? "1" : "0") substr($1, 2) } { print $1 "  " $2 }' \

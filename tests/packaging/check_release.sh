@@ -26,8 +26,8 @@ listed=$(awk '{ print $2 }' "$dir/SHA256SUMS" | LC_ALL=C sort)
 
 dpkg-deb -x "$dir/${name}_${version}_amd64.deb" "$work/deb"
 [ -s "$work/deb/usr/share/doc/$name/copyright" ] || fail "the .deb has no copyright file"
-grep -q 'Permission is hereby granted' "$work/deb/usr/share/doc/$name/copyright" ||
-  fail "the .deb's copyright file lacks the licence"
+perl tests/packaging/check_copyright.pl "$work/deb/usr/share/doc/$name/copyright" LICENSE ||
+  fail "the .deb's copyright file is not as dpkg must read it"
 for arch in x86_64 aarch64; do
   tar -xzf "$dir/$base-linux-$arch.tar.gz" -C "$work" || fail "cannot unpack the $arch tarball"
   cmp -s "$work/$base-linux-$arch/LICENSE" LICENSE || fail "the $arch tarball's LICENSE differs"
