@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -115,6 +116,32 @@ TEST(FolderCheck, FolderIsThere) {
     EXPECT_EQ(env.made, row.made);
     EXPECT_EQ(path, b) << "the path is given back as it was";
   }
+}
+
+// Another folder takes the place of one just made before it is opened:
+// that one is refused, and nothing is made in it or after it.
+TEST(FolderCheck, AFolderSwappedInIsNotMadeInto) {
+  FixtureEnvironment env;
+  env.there("/home/u");
+  env.swapped.insert("/home/u/a");
+  std::string path = "/home/u/a/b";
+  EXPECT_FALSE(shell::folder_is_there_or_made(&path[0], FolderCheck::create,
+                                              private_modes, env));
+  EXPECT_TRUE(env.made.empty());
+  EXPECT_FALSE(env.is_directory("/home/u/a/b"));
+  EXPECT_EQ(env.open_count(), 0u) << "every folder opened is closed";
+}
+
+// The folder itself takes the folder's mode, the folders on its way theirs.
+TEST(FolderCheck, TheFolderAndTheFoldersOnItsWay) {
+  FixtureEnvironment env;
+  env.there("/home/u");
+  std::string path = "/home/u/a/b/c/";
+  EXPECT_TRUE(shell::folder_is_there_or_made(&path[0], FolderCheck::create,
+                                             {0755, 0700}, env));
+  const std::map<std::string, std::uint32_t> modes{
+      {"/home/u/a", 0700}, {"/home/u/a/b", 0700}, {"/home/u/a/b/c", 0755}};
+  EXPECT_EQ(env.modes, modes);
 }
 
 TEST(FolderCheck, TheRootAndAFolderBelowIt) {
