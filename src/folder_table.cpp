@@ -1,11 +1,13 @@
 #include "folder_table.h"
 
-const std::int32_t folder_ids[22] = {
+#include <iterator>
+
+const std::int32_t folder_ids[] = {
     26, 10, 25, 23, 22, 24, 3, 0, 16, 17, 20,
     19, 18, 5,  4,  27, 2,  8, 9, 11, 7,  21,
 };
 
-const char *const folder_names[22] = {
+const char *const folder_names[] = {
     "CSIDL_APPDATA",
     "CSIDL_BITBUCKET",
     "CSIDL_COMMON_DESKTOPDIRECTORY",
@@ -30,9 +32,11 @@ const char *const folder_names[22] = {
     "CSIDL_TEMPLATES",
 };
 
-static_assert(sizeof folder_ids / sizeof folder_ids[0] ==
-                  sizeof folder_names / sizeof folder_names[0],
-              "every folder ID needs a name");
+// An ID or a name left out, or one too many, fails the build.
+static_assert(std::size(folder_ids) == std::size(folder_names),
+              "every folder ID needs a name, and every name an ID");
+
+const std::size_t folder_count = std::size(folder_ids);
 
 const char *folder_name_for_id(std::int32_t id) {
   for (std::size_t i = 0; i < folder_count; ++i) {

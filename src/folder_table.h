@@ -7,12 +7,11 @@
 
 // Two arrays indexed together: entry i is folder_ids[i] named folder_names[i].
 // The entries stand in the order of their names, which is the order of the
-// usage listing.
-extern const std::int32_t folder_ids[22];
-extern const char *const folder_names[22];
-
-inline constexpr std::size_t folder_count =
-    sizeof folder_ids / sizeof folder_ids[0];
+// usage listing. Their length is set where they are defined, by their rows
+// alone; folder_count is that length.
+extern const std::int32_t folder_ids[];
+extern const char *const folder_names[];
+extern const std::size_t folder_count;
 
 // The name of the entry whose ID equals id (all 32 bits compared), or "" when
 // the table has no such entry. Never null.

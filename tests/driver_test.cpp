@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -251,8 +252,12 @@ TEST(Driver, HandsOverWholeLinesThenFlushesOnce) {
     std::vector<const char *> args;
     std::size_t lines;
   };
+  const std::string usage = golden_usage();
+  const auto usage_lines =
+      static_cast<std::size_t>(std::count(usage.begin(), usage.end(), '\n'));
+  ASSERT_GT(usage_lines, 0u) << "no usage text in " << USAGE_FILE;
   const Row rows[] = {
-      {"usage", {}, 26},
+      {"usage", {}, usage_lines},
       {"a folder", {"26"}, 2},
       {"a refused argument", {"abc"}, 1},
   };

@@ -29,7 +29,8 @@ export PATH
 listing() { sed -n 's/^\(CSIDL_[A-Z_]*\) - \([0-9]*\)$/'"$1"'/p' "$usage" | tr '\n' ' ' | sed 's/ $//'; }
 ids=$(listing '\2')
 named=$(listing '\2:\1')
-[ "$(echo "$ids" | wc -w)" -eq 22 ] || fail "the usage text lists $(echo "$ids" | wc -w) folders"
+rows=$(grep -c '^CSIDL_' "$usage")
+[ "$(echo "$ids" | wc -w)" -eq "$rows" ] || fail "read $(echo "$ids" | wc -w) of the usage text's $rows folders"
 twos=$(for id in $ids; do case $id in 2*) printf '%s ' "$id" ;; esac; done | sed 's/ $//')
 sorted() { printf '%s\n' $1 | LC_ALL=C sort; }
 

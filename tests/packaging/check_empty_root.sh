@@ -73,5 +73,6 @@ check "no /proc to read user-dirs.dirs through: an empty path line" 0:0 "CSIDL_P
 " HOME=/home/cfg
 
 lines=$(env -i "$chroot" "$root" $run | wc -l)
-[ "$lines" -eq 26 ] || fail "the usage has $lines lines"
+want=$(wc -l <"$(dirname "$0")/../usage.txt.in")
+[ "$lines" -eq "$want" ] || fail "the usage has $lines lines, not $want"
 echo "runs in an empty root"

@@ -75,7 +75,8 @@ case $got in
 *) fail "bash-completion does not load the copied completion: $got" ;;
 esac
 got=$(fresh fish -c 'complete -C "SHGetSpecialFolderLocation "' 2>&1 | wc -l)
-[ "$got" -eq 22 ] || fail "fish offers $got folder IDs from the copied completion"
+rows=$(grep -c '^CSIDL_' tests/usage.txt.in)
+[ "$got" -eq "$rows" ] || fail "fish offers $got folder IDs from the copied completion, not $rows"
 got=$(fresh zsh -ic 'print -r -- $_comps[SHGetSpecialFolderLocation]' 2>&1)
 [ "$got" = _SHGetSpecialFolderLocation ] || fail "zsh, with the README's .zshrc, finds '$got'"
 
