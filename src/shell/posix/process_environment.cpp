@@ -63,11 +63,12 @@ public:
     return stat(path, &st) == 0 && S_ISDIR(st.st_mode);
   }
   // O_PATH: making folders inside a folder needs no right to read it.
-  Directory open_directory(const char *path) const override {
-    return open(path, O_PATH | O_DIRECTORY | O_CLOEXEC);
+  Directory open_directory(const char *path) override {
+    return Directory{open(path, O_PATH | O_DIRECTORY | O_CLOEXEC)};
   }
-  Directory make_directory(Directory parent, const char *name,
-                           std::uint32_t mode) const override {
+  Directory make_directory(Directory parent_directory, const char *name,
+                           std::uint32_t mode) override {
+    const int parent = static_cast<int>(parent_directory);
     // With no umask the folder is made with mode itself: never wider, and
     // never so narrow that its owner could not open it to check it.
     const mode_t umask_before = umask(0);
@@ -77,9 +78,10 @@ public:
     // mkdirat never follows a symbolic link in name, nor does the open.
     if (!made) {
       return made_errno == EEXIST
-                 ? openat(parent, name,
-                          O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)
-                 : -1;
+                 ? Directory{openat(parent, name,
+                                    O_PATH | O_DIRECTORY | O_NOFOLLOW |
+                                        O_CLOEXEC)}
+                 : Directory::none;
     }
     // Whoever can write parent can put another folder in the new one's
     // place before it is opened. What is opened is used only when it looks
@@ -87,17 +89,19 @@ public:
     const int folder =
         openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (folder < 0)
-      return -1;
+      return Directory::none;
     // The mode once more, through the folder itself: a parent's set-group-ID
     // bit, which mkdirat passes on, goes.
     if (!is_just_made(folder, static_cast<mode_t>(mode)) ||
         fchmod(folder, static_cast<mode_t>(mode)) != 0) {
       close(folder);
-      return -1;
+      return Directory::none;
     }
-    return folder;
+    return Directory{folder};
   }
-  void close_directory(Directory directory) const override { close(directory); }
+  void close_directory(Directory directory) override {
+    close(static_cast<int>(directory));
+  }
   std::optional<std::string_view>
   read_regular_file(const char *path) const override {
     // The name is looked up once, without opening what it names; the file
@@ -158,10 +162,11 @@ private:
   }
 };
 
-constexpr ProcessEnvironment environment;
+// Constant-initialized: no code runs for it at start-up.
+ProcessEnvironment environment;
 
 } // namespace
 
-const Environment &process_environment() { return environment; }
+Environment &process_environment() { return environment; }
 
 } // namespace shell

@@ -7,7 +7,7 @@
 
 namespace shell {
 
-const Environment &process_environment();
+Environment &process_environment();
 
 } // namespace shell
 

@@ -16,36 +16,24 @@ namespace shell {
 // reader can tell a file that goes on beyond it.
 inline constexpr std::size_t file_read_limit = 64 * 1024;
 
+// A folder held open so that folders can be made inside it, whatever
+// happens to its name meanwhile; a negative value is none.
+enum class Directory : int { none = -1 };
+
+inline bool is_open(Directory directory) {
+  return static_cast<int>(directory) >= 0;
+}
+
+// The questions come first; the operations that change the world (a
+// folder opened, made or closed) are not const.
 class Environment {
 public:
-  // A folder held open so that folders can be made inside it, whatever
-  // happens to its name meanwhile; negative for none.
-  using Directory = int;
-
   // The variable's value, or null when it is unset.
   virtual const char *variable(const char *name) const = 0;
   // The home directory of the user's passwd entry, or null.
   virtual const char *passwd_home() const = 0;
   // Whether path names a directory, symbolic links followed.
   virtual bool is_directory(const char *path) const = 0;
-  // Opens the directory at path, symbolic links followed, or gives a
-  // negative value.
-  virtual Directory open_directory(const char *path) const = 0;
-  // Makes the folder name, a single component, inside parent with exactly
-  // mode whatever the umask (never, even for a moment, with more), and
-  // opens it without following a symbolic link, so that what is made next
-  // goes inside it even if its name is swapped for a link. What it opens
-  // is used only when it is, as far as the system can tell, the folder
-  // just made: the effective user's, empty, and of mode (a set-group-ID
-  // bit aside); only then is its mode set once more. A folder of that name
-  // that another process made before mkdirat is opened as it is, its mode
-  // untouched. Negative when nothing was made and opened: something else
-  // stands there (a file, a symbolic link, dangling or not, which is never
-  // followed), parent is not writable or on a read-only file system, or
-  // another folder took the new one's place before it was opened.
-  virtual Directory make_directory(Directory parent, const char *name,
-                                   std::uint32_t mode) const = 0;
-  virtual void close_directory(Directory directory) const = 0;
   // The first file_read_limit + 1 bytes of the regular file at path, or
   // all of it when it is shorter; empty when it is missing, unreadable or
   // not a regular file. Only a regular file is opened, whatever takes its
@@ -55,6 +43,24 @@ public:
   // opened without that risk. The text stays valid until the next read.
   virtual std::optional<std::string_view>
   read_regular_file(const char *path) const = 0;
+
+  // Opens the directory at path, symbolic links followed, or gives none.
+  virtual Directory open_directory(const char *path) = 0;
+  // Makes the folder name, a single component, inside parent with exactly
+  // mode whatever the umask (never, even for a moment, with more), and
+  // opens it without following a symbolic link, so that what is made next
+  // goes inside it even if its name is swapped for a link. What it opens
+  // is used only when it is, as far as the system can tell, the folder
+  // just made: the effective user's, empty, and of mode (a set-group-ID
+  // bit aside); only then is its mode set once more. A folder of that name
+  // that another process made before mkdirat is opened as it is, its mode
+  // untouched. None when nothing was made and opened: something else
+  // stands there (a file, a symbolic link, dangling or not, which is never
+  // followed), parent is not writable or on a read-only file system, or
+  // another folder took the new one's place before it was opened.
+  virtual Directory make_directory(Directory parent, const char *name,
+                                   std::uint32_t mode) = 0;
+  virtual void close_directory(Directory directory) = 0;
 
 protected:
   ~Environment() = default;

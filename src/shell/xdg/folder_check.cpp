@@ -6,9 +6,22 @@ namespace shell {
 
 namespace {
 
+// Ends the path at a byte for as long as it lives, then puts the byte
+// back: the system calls take the path up to one component.
+class Cut {
+public:
+  explicit Cut(char *at) : at_(at), byte_(*at) { *at_ = '\0'; }
+  ~Cut() { *at_ = byte_; }
+  Cut(const Cut &) = delete;
+  Cut &operator=(const Cut &) = delete;
+
+private:
+  char *at_;
+  char byte_;
+};
+
 // The end of the component that starts at name: the next '/' or the end
-// of the path. The callers cut the path there for the component's turn,
-// then put the byte back.
+// of the path.
 char *end_of_component(char *name) {
   while (*name != '/' && *name != '\0')
     ++name;
@@ -21,16 +34,25 @@ char *skip_slashes(char *p) {
   return p;
 }
 
+// Whether the path up to end names a directory.
+bool is_directory_up_to(char *path, char *end, const Environment &env) {
+  const Cut cut(end);
+  return env.is_directory(path);
+}
+
+// Makes the component from name up to end inside parent.
+Directory make_component(Directory parent, char *name, char *end,
+                         std::uint32_t mode, Environment &env) {
+  const Cut cut(end);
+  return env.make_directory(parent, name, mode);
+}
+
 // The first component of path, an absolute path, that is not a directory,
 // as stat sees it through links; the end of path when all of it is there.
 char *first_missing(char *path, const Environment &env) {
   for (char *name = skip_slashes(path); *name != '\0';) {
     char *const end = end_of_component(name);
-    const char cut = *end;
-    *end = '\0';
-    const bool there = env.is_directory(path);
-    *end = cut;
-    if (!there)
+    if (!is_directory_up_to(path, end, env))
       return name;
     name = skip_slashes(end);
   }
@@ -38,42 +60,35 @@ char *first_missing(char *path, const Environment &env) {
 }
 
 // Opens the folder that holds the component at name.
-Environment::Directory open_parent(char *path, char *name,
-                                   const Environment &env) {
+Directory open_parent(char *path, char *name, Environment &env) {
   char *end = name;
   while (end > path + 1 && end[-1] == '/')
     --end;
   if (end == path + 1)
     return env.open_directory("/");
-  const char cut = *end;
-  *end = '\0';
-  const Environment::Directory parent = env.open_directory(path);
-  *end = cut;
-  return parent;
+  const Cut cut(end);
+  return env.open_directory(path);
 }
 
 // Makes each missing folder of path from the deepest one that is there
 // down, each inside the descriptor of the one before it.
-bool make_folders(char *path, FolderModes modes, const Environment &env) {
+bool make_folders(char *path, FolderModes modes, Environment &env) {
   if (path[0] != '/')
     return false; // not reached: the shell's paths are absolute
   char *name = first_missing(path, env);
   if (*name == '\0')
     return true; // made by someone else since the first look
-  Environment::Directory parent = open_parent(path, name, env);
-  while (parent >= 0 && *name != '\0') {
+  Directory parent = open_parent(path, name, env);
+  while (is_open(parent) && *name != '\0') {
     char *const end = end_of_component(name);
     char *const next = skip_slashes(end);
     const std::uint32_t mode = *next == '\0' ? modes.folder : modes.on_the_way;
-    const char cut = *end;
-    *end = '\0';
-    const Environment::Directory made = env.make_directory(parent, name, mode);
-    *end = cut;
+    const Directory made = make_component(parent, name, end, mode, env);
     env.close_directory(parent);
     parent = made;
     name = next;
   }
-  if (parent < 0)
+  if (!is_open(parent))
     return false;
   env.close_directory(parent);
   return true;
@@ -91,7 +106,7 @@ FolderCheck folder_check_of(std::int32_t folder_id) {
 }
 
 bool folder_is_there_or_made(char *path, FolderCheck check, FolderModes modes,
-                             const Environment &env) {
+                             Environment &env) {
   switch (check) {
   case FolderCheck::dont_verify:
     return true;

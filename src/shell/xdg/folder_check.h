@@ -46,7 +46,7 @@ FolderCheck folder_check_of(std::int32_t folder_id);
 // there: a file or a symbolic link in the way of what is made fails the
 // check. path is changed while this runs and is as it was when it returns.
 bool folder_is_there_or_made(char *path, FolderCheck check, FolderModes modes,
-                             const Environment &env);
+                             Environment &env);
 
 } // namespace shell
 

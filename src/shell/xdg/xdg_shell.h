@@ -7,16 +7,9 @@
 
 #include "shell/shell.h"
 #include "shell/xdg/environment.h"
+#include "shell/xdg/xdg_folders.h"
 
 namespace shell {
-
-enum class Location {
-  not_located,   // an unknown folder, or one that needs a home and has none
-  no_path,       // a virtual folder: located, but not in the file system
-  path,          // located, with a path
-  path_too_long, // located, but its path does not fit the path buffer
-  path_unknown,  // located, but the file that sets its path cannot be read
-};
 
 // Resolves folder ID folder_id & 0xFF. Of the higher bits only the CSIDL
 // flags DONT_VERIFY and CREATE count: a folder with a path that fits is
@@ -24,7 +17,7 @@ enum class Location {
 // check; CREATE makes it first when it is missing (folder_check.h). On
 // Location::path, path holds it; otherwise path holds the empty string.
 // path has room for path_buffer_size bytes.
-Location locate_xdg_folder(std::int32_t folder_id, const Environment &env,
+Location locate_xdg_folder(std::int32_t folder_id, Environment &env,
                            char *path);
 
 struct ItemIdList {
@@ -41,7 +34,7 @@ struct ItemIdList {
 // path fills.
 class XdgShell final : public Shell, private Allocator {
 public:
-  constexpr XdgShell(const Environment &env, ItemIdList &item)
+  constexpr XdgShell(Environment &env, ItemIdList &item)
       : env_(env), item_(item) {}
 
   Status get_malloc(Allocator **allocator) override;
@@ -53,7 +46,7 @@ private:
   void free(ItemIdList *list) override;
   void release() override;
 
-  const Environment &env_;
+  Environment &env_;
   ItemIdList &item_;
 };
 

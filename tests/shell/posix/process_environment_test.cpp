@@ -12,7 +12,10 @@
 
 namespace {
 
-const shell::Environment &env = shell::process_environment();
+shell::Environment &env = shell::process_environment();
+
+using shell::Directory;
+using shell::is_open;
 
 mode_t mode_of(const std::string &path) {
   struct stat st;
@@ -39,14 +42,14 @@ TEST(ProcessEnvironment, MakesFoldersWithTheirModeWhateverTheUmask) {
                    std::to_string(mode));
       TemporaryFolder folder;
       const Umask scoped(mask);
-      const int parent = env.open_directory(folder.path().c_str());
-      ASSERT_GE(parent, 0);
-      const int made = env.make_directory(parent, "a", mode);
-      EXPECT_GE(made, 0);
+      const Directory parent = env.open_directory(folder.path().c_str());
+      ASSERT_TRUE(is_open(parent));
+      const Directory made = env.make_directory(parent, "a", mode);
+      EXPECT_TRUE(is_open(made));
       EXPECT_EQ(mode_of(folder.path() + "/a"), mode);
       // And inside it, through its descriptor.
-      const int inner = env.make_directory(made, "b", mode);
-      EXPECT_GE(inner, 0);
+      const Directory inner = env.make_directory(made, "b", mode);
+      EXPECT_TRUE(is_open(inner));
       EXPECT_EQ(mode_of(folder.path() + "/a/b"), mode);
       env.close_directory(inner);
       env.close_directory(made);
@@ -60,10 +63,10 @@ TEST(ProcessEnvironment, MakesFoldersWithTheirModeWhateverTheUmask) {
 TEST(ProcessEnvironment, ExactlyItsModeInASetGroupIdFolder) {
   TemporaryFolder folder;
   ASSERT_EQ(chmod(folder.path().c_str(), 02755), 0);
-  const int parent = env.open_directory(folder.path().c_str());
-  ASSERT_GE(parent, 0);
-  const int made = env.make_directory(parent, "a", 0700);
-  EXPECT_GE(made, 0);
+  const Directory parent = env.open_directory(folder.path().c_str());
+  ASSERT_TRUE(is_open(parent));
+  const Directory made = env.make_directory(parent, "a", 0700);
+  EXPECT_TRUE(is_open(made));
   EXPECT_EQ(mode_of(folder.path() + "/a"), 0700u);
   env.close_directory(made);
   env.close_directory(parent);
@@ -76,15 +79,15 @@ TEST(ProcessEnvironment, MakesInsideWhatItMadeNotThroughASwappedLink) {
   const std::string a = folder.path() + "/a";
   const std::string elsewhere = folder.path() + "/elsewhere";
   ASSERT_EQ(mkdir(elsewhere.c_str(), 0700), 0);
-  const int parent = env.open_directory(folder.path().c_str());
-  ASSERT_GE(parent, 0);
-  const int made = env.make_directory(parent, "a", 0700);
-  ASSERT_GE(made, 0);
+  const Directory parent = env.open_directory(folder.path().c_str());
+  ASSERT_TRUE(is_open(parent));
+  const Directory made = env.make_directory(parent, "a", 0700);
+  ASSERT_TRUE(is_open(made));
   ASSERT_EQ(std::rename(a.c_str(), (folder.path() + "/moved").c_str()), 0);
   ASSERT_EQ(symlink(elsewhere.c_str(), a.c_str()), 0);
 
-  const int inner = env.make_directory(made, "b", 0700);
-  EXPECT_GE(inner, 0);
+  const Directory inner = env.make_directory(made, "b", 0700);
+  EXPECT_TRUE(is_open(inner));
   EXPECT_EQ(mode_of(folder.path() + "/moved/b"), 0700u);
   EXPECT_EQ(access((elsewhere + "/b").c_str(), F_OK), -1)
       << "nothing is made through the link";
@@ -121,11 +124,11 @@ TEST(ProcessEnvironment, WhatStandsWhereAFolderIsMade) {
     } else {
       ASSERT_EQ(symlink(target.c_str(), a.c_str()), 0);
     }
-    const int parent = env.open_directory(folder.path().c_str());
-    ASSERT_GE(parent, 0);
-    const int made = env.make_directory(parent, "a", 0700);
-    EXPECT_EQ(made >= 0, row.opened);
-    if (made >= 0)
+    const Directory parent = env.open_directory(folder.path().c_str());
+    ASSERT_TRUE(is_open(parent));
+    const Directory made = env.make_directory(parent, "a", 0700);
+    EXPECT_EQ(is_open(made), row.opened);
+    if (is_open(made))
       env.close_directory(made);
     env.close_directory(parent);
     if (setup == "folder") {
@@ -143,14 +146,15 @@ TEST(ProcessEnvironment, OpensAFolderThroughALink) {
   const std::string link = folder.path() + "/link";
   ASSERT_EQ(mkdir(target.c_str(), 0700), 0);
   ASSERT_EQ(symlink(target.c_str(), link.c_str()), 0);
-  const int opened = env.open_directory(link.c_str());
-  EXPECT_GE(opened, 0);
-  const int made = env.make_directory(opened, "in", 0700);
-  EXPECT_GE(made, 0);
+  const Directory opened = env.open_directory(link.c_str());
+  EXPECT_TRUE(is_open(opened));
+  const Directory made = env.make_directory(opened, "in", 0700);
+  EXPECT_TRUE(is_open(made));
   EXPECT_EQ(mode_of(target + "/in"), 0700u);
   env.close_directory(made);
   env.close_directory(opened);
-  EXPECT_LT(env.open_directory((folder.path() + "/missing").c_str()), 0);
+  EXPECT_FALSE(
+      is_open(env.open_directory((folder.path() + "/missing").c_str())));
 }
 
 } // namespace

@@ -21,9 +21,8 @@ public:
   // to a folder is a folder, as stat sees it.
   enum class Entry { folder, read_only_folder, file, dangling_link };
   // The root is always there; nothing else is until a test puts it there.
-  // make_directory adds to it, as the file system changes under a const
-  // Environment.
-  mutable std::map<std::string, Entry> entries{{"/", Entry::folder}};
+  // make_directory adds to it.
+  std::map<std::string, Entry> entries{{"/", Entry::folder}};
   // The regular files and their text; a path here is a file, whatever
   // entries says of it.
   std::map<std::string, std::string> files;
@@ -35,11 +34,11 @@ public:
   // then refuses to use it.
   std::set<std::string> swapped;
   // The folders that make_directory made, in order, and their modes.
-  mutable std::vector<std::string> made;
-  mutable std::map<std::string, std::uint32_t> modes;
+  std::vector<std::string> made;
+  std::map<std::string, std::uint32_t> modes;
   // The path of each directory handed out, by its number; empty once
   // closed.
-  mutable std::vector<std::string> opened;
+  std::vector<std::string> opened;
 
   // Puts a folder at path, with the folders on its way.
   void there(const std::string &path) {
@@ -75,30 +74,30 @@ public:
     return found != entries.end() && (found->second == Entry::folder ||
                                       found->second == Entry::read_only_folder);
   }
-  Directory open_directory(const char *path) const override {
-    return is_directory(path) ? handle(path) : -1;
+  shell::Directory open_directory(const char *path) override {
+    return is_directory(path) ? handle(path) : shell::Directory::none;
   }
   // As mkdirat(2): nothing is made where something stands, or where the
   // parent is read-only; a folder that stands there is opened.
-  Directory make_directory(Directory parent, const char *name,
-                           std::uint32_t mode) const override {
+  shell::Directory make_directory(shell::Directory parent, const char *name,
+                                  std::uint32_t mode) override {
     const std::string &in = opened.at(static_cast<std::size_t>(parent));
     const std::string path = (in == "/" ? "" : in) + "/" + name;
     const auto standing = entries.find(path);
     if (standing != entries.end())
-      return is_directory(path.c_str()) ? handle(path) : -1;
+      return is_directory(path.c_str()) ? handle(path) : shell::Directory::none;
     if (entries.at(in) != Entry::folder)
-      return -1;
+      return shell::Directory::none;
     if (swapped.count(path) != 0) {
       entries[path] = Entry::folder;
-      return -1;
+      return shell::Directory::none;
     }
     entries[path] = Entry::folder;
     made.push_back(path);
     modes[path] = mode;
     return handle(path);
   }
-  void close_directory(Directory directory) const override {
+  void close_directory(shell::Directory directory) override {
     opened.at(static_cast<std::size_t>(directory)).clear();
   }
   // As the system's read: at most the limit and one byte more; no text
@@ -120,9 +119,9 @@ public:
   }
 
 private:
-  Directory handle(const std::string &path) const {
+  shell::Directory handle(const std::string &path) {
     opened.push_back(path);
-    return static_cast<Directory>(opened.size() - 1);
+    return shell::Directory{static_cast<int>(opened.size() - 1)};
   }
 };
 
