@@ -41,13 +41,20 @@ Outcome run(std::vector<const char *> args, ScriptedShell &shell) {
   return result;
 }
 
-const Calls located = {
-    "SHGetMalloc",
-    "SHGetSpecialFolderLocation(null, 26)",
-    "SHGetPathFromIDListA(the list, empty)",
-    "Free(the list)",
-    "Release",
-};
+// The calls of a lookup of folder id that the shell locates.
+Calls located_calls(const std::string &id) {
+  return {"SHGetMalloc", "SHGetSpecialFolderLocation(null, " + id + ")",
+          "SHGetPathFromIDListA(the list, empty)", "Free(the list)",
+          "Release"};
+}
+
+// The calls of a lookup of folder id that the shell cannot locate.
+Calls unlocated_calls(const std::string &id) {
+  return {"SHGetMalloc", "SHGetSpecialFolderLocation(null, " + id + ")",
+          "Release"};
+}
+
+const Calls located = located_calls("26");
 
 // The usage text as the golden file has it (tests/usage.txt.in).
 std::string golden_usage() {
@@ -96,44 +103,15 @@ TEST(Driver, FailureTable) {
     const char *output;
     Calls calls;
   };
+  // clang-format off
   const Row rows[] = {
-      {"the allocator cannot be had",
-       true,
-       false,
-       "/p",
-       "26",
-       1,
-       "",
-       {"SHGetMalloc"}},
-      {"the shell cannot locate the folder",
-       false,
-       true,
-       "/p",
-       "26",
-       0,
-       "",
-       {"SHGetMalloc", "SHGetSpecialFolderLocation(null, 26)", "Release"}},
-      {"located, with no file-system path",
-       false,
-       false,
-       nullptr,
-       "10",
-       0,
-       "CSIDL_BITBUCKET\n\n",
-       {"SHGetMalloc", "SHGetSpecialFolderLocation(null, 10)",
-        "SHGetPathFromIDListA(the list, empty)", "Free(the list)", "Release"}},
-      {"located, with a path", false, false, "/home/u/.config", "26", 0,
-       "CSIDL_APPDATA\n/home/u/.config\n", located},
-      {"located, and not in the table",
-       false,
-       false,
-       "/home/u/Music",
-       "13",
-       0,
-       "\n/home/u/Music\n",
-       {"SHGetMalloc", "SHGetSpecialFolderLocation(null, 13)",
-        "SHGetPathFromIDListA(the list, empty)", "Free(the list)", "Release"}},
+      {"the allocator cannot be had", true, false, "/p", "26", 1, "", {"SHGetMalloc"}},
+      {"the shell cannot locate the folder", false, true, "/p", "26", 0, "", unlocated_calls("26")},
+      {"located, with no file-system path", false, false, nullptr, "10", 0, "CSIDL_BITBUCKET\n\n", located_calls("10")},
+      {"located, with a path", false, false, "/home/u/.config", "26", 0, "CSIDL_APPDATA\n/home/u/.config\n", located_calls("26")},
+      {"located, and not in the table", false, false, "/home/u/Music", "13", 0, "\n/home/u/Music\n", located_calls("13")},
   };
+  // clang-format on
   for (const Row &row : rows) {
     SCOPED_TRACE(row.why);
     ScriptedShell shell;

@@ -11,6 +11,7 @@ struct Row {
   const char *why;
 };
 
+// clang-format off
 const Row rows[] = {
     {"26", 26, 2, "decimal"},
     {"0x1A", 26, 4, "hexadecimal"},
@@ -52,13 +53,12 @@ const Row rows[] = {
     {"037777777777", 2147483647, 12, "largest magnitude in octal"},
     {"040000000000", 2147483647, 12, "overflow in octal"},
     {"99999999999xyz", 2147483647, 11, "digits after an overflow are taken"},
-    {"\xA0"
-     "5",
-     0, 0, "a byte of 0x80 or above is no white space"},
+    {"\xA0" "5", 0, 0, "a byte of 0x80 or above is no white space"},
     {"5\xE9", 5, 1, "a byte of 0x80 or above ends the number"},
     {"0x1G", 1, 3, "G is no hexadecimal digit"},
     {"019", 1, 2, "9 is no octal digit"},
 };
+// clang-format on
 
 TEST(ParseFolderId, ReadsValueAndEnd) {
   for (const Row &row : rows) {

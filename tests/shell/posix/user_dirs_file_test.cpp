@@ -85,7 +85,12 @@ TEST_F(UserDirsFile, AFifoOrADeviceIsNeverOpened) {
     const char *why;
     bool device;
   };
-  const Row rows[] = {{"a FIFO", false}, {"a device", true}};
+  // clang-format off
+  const Row rows[] = {
+      {"a FIFO", false},
+      {"a device", true},
+  };
+  // clang-format on
   for (const Row &row : rows) {
     SCOPED_TRACE(row.why);
     const std::string node = folder_.path() + "/node";
@@ -158,21 +163,17 @@ TEST_F(UserDirsFile, ReadsNoFurtherThanTheLimit) {
   // A valid line as long as line, without its line feed.
   const std::string last =
       "XDG_DOCUMENTS_DIR=\"/" + std::string(line.size() - 21, 'x') + "\"";
+  // clang-format off
   const Row rows[] = {
-      {line + filler_to_limit + "\n", line + filler_to_limit + "\n",
-       "a file of exactly the limit is read whole"},
-      {line + std::string(limit, 'x') + "\nXDG_DOCUMENTS_DIR=\"/late\"\n", line,
-       "a line that the limit cuts is left out, and all behind it"},
+      {line + filler_to_limit + "\n", line + filler_to_limit + "\n", "a file of exactly the limit is read whole"},
+      {line + std::string(limit, 'x') + "\nXDG_DOCUMENTS_DIR=\"/late\"\n", line, "a line that the limit cuts is left out, and all behind it"},
       {std::string(limit + 1, 'x'), "", "one line longer than the limit"},
-      {line + filler_to_limit + "\nXDG_DOCUMENTS_DIR=\"/late\"\n",
-       line + filler_to_limit + "\n", "a line that starts past the limit"},
-      {filler_to_limit + "\n" + last, filler_to_limit + "\n" + last,
-       "a file of exactly the limit without a final line feed is read whole"},
-      {filler_to_limit + "\n" + last + "x", filler_to_limit + "\n",
-       "one byte more: its last line is cut, and left out"},
-      {filler_to_limit + "\n" + last + "\n", filler_to_limit + "\n",
-       "one byte more, a line feed: the line ends past the limit, left out"},
+      {line + filler_to_limit + "\nXDG_DOCUMENTS_DIR=\"/late\"\n", line + filler_to_limit + "\n", "a line that starts past the limit"},
+      {filler_to_limit + "\n" + last, filler_to_limit + "\n" + last, "a file of exactly the limit without a final line feed is read whole"},
+      {filler_to_limit + "\n" + last + "x", filler_to_limit + "\n", "one byte more: its last line is cut, and left out"},
+      {filler_to_limit + "\n" + last + "\n", filler_to_limit + "\n", "one byte more, a line feed: the line ends past the limit, left out"},
   };
+  // clang-format on
   for (const Row &row : rows) {
     SCOPED_TRACE(row.why);
     const std::string got = read(folder_.write("user-dirs.dirs", row.text));

@@ -18,15 +18,15 @@ TEST(ConsoleLine, Utf16EndedByCrLf) {
     std::wstring wide;
     const char *why;
   };
+  // clang-format off
   const Row rows[] = {
       {"CSIDL_APPDATA", L"CSIDL_APPDATA\r\n", "ASCII"},
       {"", L"\r\n", "an empty line"},
-      {"C:\\users\\Jos\xE9", L"C:\\users\\Jos\u00E9\r\n",
-       "a byte of the code page, back in UTF-16"},
-      {limit, std::wstring(limit.begin(), limit.end()) + L"\r\n",
-       "a line at the limit"},
+      {"C:\\users\\Jos\xE9", L"C:\\users\\Jos\u00E9\r\n", "a byte of the code page, back in UTF-16"},
+      {limit, std::wstring(limit.begin(), limit.end()) + L"\r\n", "a line at the limit"},
       {limit + "a", L"\r\n", "one byte past the limit: an empty line"},
   };
+  // clang-format on
   for (const Row &row : rows) {
     SCOPED_TRACE(row.why);
     wchar_t wide[shell::console_line_limit + 2];

@@ -11,6 +11,7 @@ TEST(FileSystemPath, DrivesAndSharesOnly) {
     bool is_path;
     const char *why;
   };
+  // clang-format off
   const Row rows[] = {
       {L"C:\\", true, "a drive's root"},
       {L"C:\\users\\ada\\Documents", true, "a folder on a drive"},
@@ -18,11 +19,8 @@ TEST(FileSystemPath, DrivesAndSharesOnly) {
       {L"\\\\server\\share", true, "a share's root"},
       {L"\\\\server\\share\\Documents", true, "a folder on a share"},
       {L"\\\\s\\p\\", true, "one-letter names"},
-      {L"::{871c5380-42a0-1069-a2ea-08002b30309d}", false,
-       "a shell namespace name"},
-      {L"::{20d04fe0-3aea-1069-a2d8-08002b30309d}\\::{2227a280-3aea-1069-a2de-"
-       L"08002b30309d}",
-       false, "a path of namespace names"},
+      {L"::{871c5380-42a0-1069-a2ea-08002b30309d}", false, "a shell namespace name"},
+      {L"::{20d04fe0-3aea-1069-a2d8-08002b30309d}\\::{2227a280-3aea-1069-a2de-" L"08002b30309d}", false, "a path of namespace names"},
       {L"", false, "the empty path"},
       {L"C:", false, "a drive with no root: relative to its current folder"},
       {L"C:x", false, "relative to the drive's current folder"},
@@ -51,13 +49,13 @@ TEST(FileSystemPath, DrivesAndSharesOnly) {
       {L"/\\server\\share", true, "a share opened by mixed separators"},
       {L"//server", false, "a server with no share, in forward slashes"},
       {L"\\\\./C:\\windows", false, "a device path, forward after the dot"},
-      {L"\\\\?/C:\\windows", false,
-       "the long-path form, forward after the mark"},
+      {L"\\\\?/C:\\windows", false, "the long-path form, forward after the mark"},
       {L"//./pipe/x", false, "a device path in forward slashes"},
       {L"//?/C:/x", false, "the long-path form in forward slashes"},
       {L"/\\.\\pipe", false, "a device path in mixed separators"},
       {L"C:\\a\nC:\\b", false, "a line feed: two lines"},
   };
+  // clang-format on
   for (const Row &row : rows) {
     SCOPED_TRACE(row.why);
     EXPECT_EQ(shell::is_file_system_path(row.path), row.is_path);

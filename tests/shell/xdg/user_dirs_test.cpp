@@ -30,33 +30,26 @@ TEST(UserDirsText, ValidLines) {
     const char *path;
     const char *why;
   };
+  // clang-format off
   const Row rows[] = {
       {"XDG_DOCUMENTS_DIR=\"$HOME/Docs\"\n", "/home/u/Docs", "under home"},
       {"XDG_DOCUMENTS_DIR=\"$HOME\"\n", "/home/u", "home itself"},
       {"XDG_DOCUMENTS_DIR=\"$HOME/\"\n", "/home/u", "home and a slash"},
-      {"XDG_DOCUMENTS_DIR=\"$HOME//a//\"\n", "/home/u/a",
-       "one slash at the join, none behind"},
+      {"XDG_DOCUMENTS_DIR=\"$HOME//a//\"\n", "/home/u/a", "one slash at the join, none behind"},
       {"XDG_DOCUMENTS_DIR=\"/srv/docs/\"\n", "/srv/docs", "an absolute path"},
       {"XDG_DOCUMENTS_DIR=\"/\"\n", "/", "the root"},
-      {" \t XDG_DOCUMENTS_DIR \t= \t\"/srv\"\n", "/srv",
-       "blanks before the name and around ="},
-      {"XDG_DOCUMENTS_DIR=\"/srv\" # a comment\n", "/srv",
-       "whatever follows the closing quote is ignored"},
+      {" \t XDG_DOCUMENTS_DIR \t= \t\"/srv\"\n", "/srv", "blanks before the name and around ="},
+      {"XDG_DOCUMENTS_DIR=\"/srv\" # a comment\n", "/srv", "whatever follows the closing quote is ignored"},
       {"XDG_DOCUMENTS_DIR=\"/srv\"\r\n", "/srv", "a carriage return too"},
       {"XDG_DOCUMENTS_DIR=\"/srv\"", "/srv", "no line feed at the end"},
-      {"XDG_DOCUMENTS_DIR=\"$HOME/a\\\"b\\$c\\`d\\\\e\"\n",
-       "/home/u/a\"b$c`d\\e", "escaped quote, dollar, backquote, backslash"},
-      {"XDG_DOCUMENTS_DIR=\"$HOME/a\\x\\/b\"\n", "/home/u/a\\x\\/b",
-       "a backslash before any other byte stays"},
-      {"XDG_DOCUMENTS_DIR=\"$HOME/caf\xC3\xA9 \t%s\"\n",
-       "/home/u/caf\xC3\xA9 \t%s", "other bytes pass unchanged"},
-      {"XDG_DOCUMENTS_DIR=\"/one\"\nXDG_DOCUMENTS_DIR=\"/two\"\n", "/two",
-       "the last valid line wins"},
-      {"XDG_DOCUMENTS_DIR=\"/one\"\nXDG_DOCUMENTS_DIR=\"$USER\"\n", "/one",
-       "an invalid line does not win"},
-      {"XDG_DESKTOP_DIR=\"/d\"\nXDG_DOCUMENTS_DIR=\"/x\"\nXDG_MUSIC_DIR=\"/m\"",
-       "/x", "the other keys are left alone"},
+      {"XDG_DOCUMENTS_DIR=\"$HOME/a\\\"b\\$c\\`d\\\\e\"\n", "/home/u/a\"b$c`d\\e", "escaped quote, dollar, backquote, backslash"},
+      {"XDG_DOCUMENTS_DIR=\"$HOME/a\\x\\/b\"\n", "/home/u/a\\x\\/b", "a backslash before any other byte stays"},
+      {"XDG_DOCUMENTS_DIR=\"$HOME/caf\xC3\xA9 \t%s\"\n", "/home/u/caf\xC3\xA9 \t%s", "other bytes pass unchanged"},
+      {"XDG_DOCUMENTS_DIR=\"/one\"\nXDG_DOCUMENTS_DIR=\"/two\"\n", "/two", "the last valid line wins"},
+      {"XDG_DOCUMENTS_DIR=\"/one\"\nXDG_DOCUMENTS_DIR=\"$USER\"\n", "/one", "an invalid line does not win"},
+      {"XDG_DESKTOP_DIR=\"/d\"\nXDG_DOCUMENTS_DIR=\"/x\"\nXDG_MUSIC_DIR=\"/m\"", "/x", "the other keys are left alone"},
   };
+  // clang-format on
   for (const Row &row : rows) {
     SCOPED_TRACE(row.why);
     SCOPED_TRACE(::testing::PrintToString(row.text));
@@ -71,6 +64,7 @@ TEST(UserDirsText, SkippedLines) {
     std::string text;
     const char *why;
   };
+  // clang-format off
   const Row rows[] = {
       {"", "an empty file"},
       {"# XDG_DOCUMENTS_DIR=\"/x\"\n", "a comment"},
@@ -94,11 +88,10 @@ TEST(UserDirsText, SkippedLines) {
       {"export XDG_DOCUMENTS_DIR=\"/x\"\n", "a word before the name"},
       {"XDG_DESKTOP_DIR=\"/x\"\n", "another key"},
       {std::string("XDG_DOCUMENTS_DIR=\"/x\0y\"\n", 25), "a NUL byte"},
-      {std::string("XDG_DOCUMENTS_DIR=\"/x\\\0y\"\n", 26),
-       "a backslash does not escape a NUL byte"},
-      {"XDG_DOCUMENTS_DIR=\"/x\nXDG_DOCUMENTS_DIR\"\n",
-       "a quote on the next line does not close the value"},
+      {std::string("XDG_DOCUMENTS_DIR=\"/x\\\0y\"\n", 26), "a backslash does not escape a NUL byte"},
+      {"XDG_DOCUMENTS_DIR=\"/x\nXDG_DOCUMENTS_DIR\"\n", "a quote on the next line does not close the value"},
   };
+  // clang-format on
   for (const Row &row : rows) {
     SCOPED_TRACE(row.why);
     SCOPED_TRACE(::testing::PrintToString(row.text));

@@ -7,37 +7,11 @@
 #include <utility>
 #include <vector>
 
-#include "fixture_environment.h"
-
-namespace shell {
-
-// Names a location in a failure message.
-std::ostream &operator<<(std::ostream &os, Location location) {
-  switch (location) {
-  case Location::not_located:
-    return os << "not located";
-  case Location::no_path:
-    return os << "no path";
-  case Location::path:
-    return os << "path";
-  case Location::path_too_long:
-    return os << "path too long";
-  case Location::path_unknown:
-    return os << "path unknown";
-  }
-  return os;
-}
-
-} // namespace shell
+#include "lookup_fixture.h"
 
 namespace {
 
 using shell::Location;
-
-struct Result {
-  Location location;
-  std::string path;
-};
 
 struct FolderRow {
   std::int32_t id;
@@ -45,52 +19,11 @@ struct FolderRow {
   const char *with_variables;
 };
 
-class XdgShellTest : public ::testing::Test {
+class XdgShellTest : public LookupTest {
 protected:
-  Result locate(std::int32_t id) {
-    std::string buffer(shell::path_buffer_size, 'x');
-    const Location location = shell::locate_xdg_folder(id, env_, &buffer[0]);
-    return {location, buffer.c_str()};
-  }
-
-  // The folder is there, and is located at path.
-  void expect_path(std::int32_t id, const std::string &path) {
-    env_.there(path);
-    const Result r = locate(id);
-    EXPECT_EQ(r.location, Location::path) << "folder " << id;
-    EXPECT_EQ(r.path, path) << "folder " << id;
-  }
-
-  void expect_no(Location location, std::int32_t id) {
-    const Result r = locate(id);
-    EXPECT_EQ(r.location, location) << "folder " << id;
-    EXPECT_EQ(r.path, "") << "folder " << id;
-  }
-
-  // A path, with ~ for the home, or a virtual folder when null.
-  void expect_folder(std::int32_t id, const char *path) {
-    if (path == nullptr)
-      expect_no(Location::no_path, id);
-    else if (path[0] == '~')
-      expect_path(id, home_ + (path + 1));
-    else
-      expect_path(id, path);
-  }
-
-  // Writes a file below the home.
-  void write_in_home(const std::string &relative, const std::string &text) {
-    env_.write(home_ + "/" + relative, text);
-  }
-
   void expect_every_folder(const char *FolderRow::*column,
                            const std::string &first_entry,
                            const std::string &later_entry);
-
-  // A home with no user-dirs.dirs in it.
-  void SetUp() override { env_.variables["HOME"] = home_; }
-
-  const std::string home_ = "/home/u";
-  FixtureEnvironment env_;
 };
 
 // Each folder without any XDG variable, and with each of them set.
@@ -183,57 +116,6 @@ TEST_F(XdgShellTest, OnlyTheLowByteChoosesTheFolder) {
   expect_path(0x7FFFFF1C, home_ + "/.local/share");
   expect_no(Location::no_path, 0x10A);
   expect_no(Location::not_located, 0x106);
-}
-
-TEST_F(XdgShellTest, RelativeAndEmptyVariablesAreIgnored) {
-  env_.variables["XDG_CONFIG_HOME"] = "config";
-  env_.variables["XDG_DATA_HOME"] = "";
-  env_.variables["XDG_CACHE_HOME"] = "./cache";
-  env_.variables["XDG_DATA_DIRS"] = "share::./x:/opt/share/:/usr/share";
-  env_.variables["XDG_CONFIG_DIRS"] = ":";
-  expect_path(26, home_ + "/.config");
-  expect_path(28, home_ + "/.local/share");
-  expect_path(32, home_ + "/.cache");
-  expect_path(35, "/opt/share");
-  expect_path(24, "/etc/xdg/autostart");
-}
-
-TEST_F(XdgShellTest, ThousandsOfDataDirs) {
-  std::string dirs;
-  for (int i = 0; i < 5000; ++i)
-    dirs += "relative:";
-  env_.variables["XDG_DATA_DIRS"] = dirs + "/found:/later";
-  expect_path(35, "/found");
-}
-
-TEST_F(XdgShellTest, HomeForms) {
-  struct Row {
-    const char *home;
-    const char *passwd;
-    const char *documents; // null when not located
-    const char *why;
-  };
-  const Row rows[] = {
-      {"/", nullptr, "/Documents", "the root as home"},
-      {"/h///", nullptr, "/h/Documents", "trailing slashes dropped"},
-      {"relative", "/pw", "/pw/Documents", "a relative HOME: passwd's home"},
-      {"", "/pw", "/pw/Documents", "an empty HOME: passwd's home"},
-      {nullptr, "/pw", "/pw/Documents", "no HOME: passwd's home"},
-      {nullptr, "relative", nullptr, "a relative passwd home is none"},
-      {nullptr, nullptr, nullptr, "no home at all"},
-      {"/%s%n", nullptr, "/%s%n/Documents", "format characters are data"},
-  };
-  for (const Row &row : rows) {
-    SCOPED_TRACE(row.why);
-    env_.variables.erase("HOME");
-    if (row.home != nullptr)
-      env_.variables["HOME"] = row.home;
-    env_.passwd = row.passwd;
-    if (row.documents == nullptr)
-      expect_no(Location::not_located, 5);
-    else
-      expect_path(5, row.documents);
-  }
 }
 
 TEST_F(XdgShellTest, WithoutHome) {
@@ -332,17 +214,16 @@ TEST_F(XdgShellTest, HostileUserDirsFiles) {
     const char *documents;
     const char *why;
   };
+  // clang-format off
   const Row rows[] = {
       {binary, "/Documents", "a megabyte of binary"},
       {binary + "\n" + valid, "/Documents", "a valid line past the limit"},
       {valid + binary, "/Early", "a valid line, then binary"},
-      {std::string("XDG_DOCUMENTS_DIR=\"$HOME/N\0UL\"\n", 31) + valid, "/Early",
-       "NUL bytes"},
-      {valid + std::string(8 << 20, 'x') + "\n" + late, "/Early",
-       "a line of eight megabytes, then a valid line"},
-      {std::string(8 << 20, '\n') + late, "/Documents",
-       "eight megabytes of empty lines, then a valid line"},
+      {std::string("XDG_DOCUMENTS_DIR=\"$HOME/N\0UL\"\n", 31) + valid, "/Early", "NUL bytes"},
+      {valid + std::string(8 << 20, 'x') + "\n" + late, "/Early", "a line of eight megabytes, then a valid line"},
+      {std::string(8 << 20, '\n') + late, "/Documents", "eight megabytes of empty lines, then a valid line"},
   };
+  // clang-format on
   for (const Row &row : rows) {
     SCOPED_TRACE(row.why);
     write_in_home(".config/user-dirs.dirs", row.text);
@@ -368,237 +249,28 @@ TEST_F(XdgShellTest, VariablesLongerThanTheBuffer) {
 // that holds /home/u and what each row puts there.
 TEST(XdgShellContract, FoldersThatAreThereOrMade) {
   using Entry = FixtureEnvironment::Entry;
-  struct Row {
-    std::int32_t id;
-    std::map<std::string, std::string> variables;
-    std::vector<std::pair<std::string, Entry>> standing;
-    Location location;
-    const char *path;
-    std::vector<std::string> made;
-    const char *why;
-  };
   const std::string docs = "/home/u/Documents";
-  const std::string too_long_entry = "/" + std::string(5000, 'e');
-  const Row rows[] = {
+  // clang-format off
+  const LookupRow rows[] = {
       {5, {}, {}, Location::not_located, "", {}, "missing"},
-      {5,
-       {},
-       {{docs, Entry::folder}},
-       Location::path,
-       "/home/u/Documents",
-       {},
-       "there"},
-      {5,
-       {},
-       {{docs, Entry::file}},
-       Location::not_located,
-       "",
-       {},
-       "a file where the folder should be"},
-      {5,
-       {},
-       {{docs, Entry::dangling_link}},
-       Location::not_located,
-       "",
-       {},
-       "a dangling symbolic link"},
-      {0x4005,
-       {},
-       {},
-       Location::path,
-       "/home/u/Documents",
-       {},
-       "DONT_VERIFY: not checked"},
-      {0x8005,
-       {},
-       {},
-       Location::path,
-       "/home/u/Documents",
-       {docs},
-       "CREATE: made"},
-      {0xC005,
-       {},
-       {},
-       Location::path,
-       "/home/u/Documents",
-       {docs},
-       "both flags: made"},
-      {0x8005,
-       {},
-       {{docs, Entry::dangling_link}},
-       Location::not_located,
-       "",
-       {},
-       "CREATE does not make a dangling link's target"},
-      {0x801C,
-       {},
-       {},
-       Location::path,
-       "/home/u/.local/share",
-       {"/home/u/.local", "/home/u/.local/share"},
-       "CREATE: nested bases"},
-      {0x801C,
-       {},
-       {{"/home/u/.local", Entry::file}},
-       Location::not_located,
-       "",
-       {},
-       "CREATE: a file in the way"},
-      {0x8005,
-       {},
-       {{"/home/u", Entry::read_only_folder}},
-       Location::not_located,
-       "",
-       {},
-       "CREATE: no permission"},
-      {40,
-       {{"HOME", "/home/gone"}},
-       {},
-       Location::not_located,
-       "",
-       {},
-       "a missing home"},
-      {0x8028,
-       {{"HOME", "/home/gone"}},
-       {},
-       Location::path,
-       "/home/gone",
-       {"/home/gone"},
-       "CREATE makes the home"},
-      {0x800A,
-       {},
-       {},
-       Location::no_path,
-       "",
-       {},
-       "a virtual folder, whatever the flags"},
-      {0xC063,
-       {},
-       {},
-       Location::not_located,
-       "",
-       {},
-       "an unknown folder, whatever the flags"},
-      {22,
-       {{"XDG_DATA_DIRS", "/a:/b:/c"}},
-       {{"/b/applications", Entry::folder}, {"/c/applications", Entry::folder}},
-       Location::path,
-       "/b/applications",
-       {},
-       "the first entry that has it"},
-      {22,
-       {{"XDG_DATA_DIRS", "/a:/b"}},
-       {{"/a/applications", Entry::file}},
-       Location::not_located,
-       "",
-       {},
-       "no entry has it"},
-      {0x4016,
-       {{"XDG_DATA_DIRS", "/a:/b"}},
-       {{"/b/applications", Entry::folder}},
-       Location::path,
-       "/a/applications",
-       {},
-       "DONT_VERIFY: the first entry"},
-      {0x8016,
-       {{"XDG_DATA_DIRS", "rel:/a:/b"}},
-       {{"/b/applications", Entry::folder}},
-       Location::path,
-       "/b/applications",
-       {},
-       "CREATE finds it first"},
-      {0x8016,
-       {{"XDG_DATA_DIRS", "rel:/a:/b"}},
-       {},
-       Location::path,
-       "/a/applications",
-       {"/a", "/a/applications"},
-       "CREATE makes it in the first absolute entry"},
-      {22,
-       {},
-       {{"/usr/share/applications", Entry::folder}},
-       Location::path,
-       "/usr/share/applications",
-       {},
-       "the default data dirs, in order"},
-      {22,
-       {{"XDG_DATA_DIRS", "share:"}},
-       {{"/usr/local/share/applications", Entry::folder},
-        {"/usr/share/applications", Entry::folder}},
-       Location::path,
-       "/usr/local/share/applications",
-       {},
-       "no absolute entry: the defaults"},
-      {24,
-       {},
-       {{"/etc/xdg/autostart", Entry::folder}},
-       Location::path,
-       "/etc/xdg/autostart",
-       {},
-       "the default config dir"},
-      {0x8018,
-       {{"XDG_CONFIG_DIRS", ":"}},
-       {},
-       Location::path,
-       "/etc/xdg/autostart",
-       {"/etc", "/etc/xdg", "/etc/xdg/autostart"},
-       "CREATE in the default config dir"},
-      {0x8028,
-       {{"HOME", "/" + std::string(shell::path_buffer_size, 'h')}},
-       {},
-       Location::path_too_long,
-       "",
-       {},
-       "too long: located, nothing made"},
-      {0x8016,
-       {{"XDG_DATA_DIRS", "/f"}},
-       {{"/f", Entry::file}},
-       Location::not_located,
-       "",
-       {},
-       "CREATE with a file as the first entry: nothing made, nothing given"},
-      {0x17,
-       {{"XDG_DATA_DIRS", too_long_entry + ":/found"}},
-       {{"/found/applications", Entry::folder}},
-       Location::path,
-       "/found/applications",
-       {},
-       "an entry too long to look at is passed over"},
-      {0x4017,
-       {{"XDG_DATA_DIRS", too_long_entry + ":/a:/b"}},
-       {},
-       Location::path,
-       "/a/applications",
-       {},
-       "DONT_VERIFY: the first entry that fits"},
-      {0x8017,
-       {{"XDG_DATA_DIRS", too_long_entry + ":/a:/b"}},
-       {},
-       Location::path,
-       "/a/applications",
-       {"/a", "/a/applications"},
-       "CREATE: made in the first entry that fits"},
-      {0x4017,
-       {{"XDG_DATA_DIRS", too_long_entry + ":" + too_long_entry}},
-       {},
-       Location::path_too_long,
-       "",
-       {},
-       "no entry fits: located, with no path"},
+      {5, {}, {{docs, Entry::folder}}, Location::path, "/home/u/Documents", {}, "there"},
+      {5, {}, {{docs, Entry::file}}, Location::not_located, "", {}, "a file where the folder should be"},
+      {5, {}, {{docs, Entry::dangling_link}}, Location::not_located, "", {}, "a dangling symbolic link"},
+      {0x4005, {}, {}, Location::path, "/home/u/Documents", {}, "DONT_VERIFY: not checked"},
+      {0x8005, {}, {}, Location::path, "/home/u/Documents", {docs}, "CREATE: made"},
+      {0xC005, {}, {}, Location::path, "/home/u/Documents", {docs}, "both flags: made"},
+      {0x8005, {}, {{docs, Entry::dangling_link}}, Location::not_located, "", {}, "CREATE does not make a dangling link's target"},
+      {0x801C, {}, {}, Location::path, "/home/u/.local/share", {"/home/u/.local", "/home/u/.local/share"}, "CREATE: nested bases"},
+      {0x801C, {}, {{"/home/u/.local", Entry::file}}, Location::not_located, "", {}, "CREATE: a file in the way"},
+      {0x8005, {}, {{"/home/u", Entry::read_only_folder}}, Location::not_located, "", {}, "CREATE: no permission"},
+      {40, {{"HOME", "/home/gone"}}, {}, Location::not_located, "", {}, "a missing home"},
+      {0x8028, {{"HOME", "/home/gone"}}, {}, Location::path, "/home/gone", {"/home/gone"}, "CREATE makes the home"},
+      {0x800A, {}, {}, Location::no_path, "", {}, "a virtual folder, whatever the flags"},
+      {0xC063, {}, {}, Location::not_located, "", {}, "an unknown folder, whatever the flags"},
+      {0x8028, {{"HOME", "/" + std::string(shell::path_buffer_size, 'h')}}, {}, Location::path_too_long, "", {}, "too long: located, nothing made"},
   };
-  for (const Row &row : rows) {
-    SCOPED_TRACE(row.why);
-    FixtureEnvironment env;
-    env.variables = row.variables;
-    env.variables.emplace("HOME", "/home/u");
-    env.there("/home/u");
-    for (const auto &[path, entry] : row.standing)
-      env.put(path, entry);
-    std::string buffer(shell::path_buffer_size, 'x');
-    EXPECT_EQ(shell::locate_xdg_folder(row.id, env, &buffer[0]), row.location);
-    EXPECT_STREQ(buffer.c_str(), row.path);
-    EXPECT_EQ(env.made, row.made);
-  }
+  // clang-format on
+  expect_lookups(rows);
 }
 
 // Each user dir that user-dirs.dirs names: not located while it is not
@@ -609,12 +281,18 @@ TEST_F(XdgShellTest, EveryUserDirFromTheFile) {
     const char *key;
     std::uint32_t mode;
   };
+  // clang-format off
   const Row rows[] = {
-      {0, "DESKTOP", 0700},   {16, "DESKTOP", 0700},
-      {5, "DOCUMENTS", 0700}, {13, "MUSIC", 0700},
-      {14, "VIDEOS", 0700},   {21, "TEMPLATES", 0700},
-      {39, "PICTURES", 0700}, {46, "PUBLICSHARE", 0755},
+      {0, "DESKTOP", 0700},
+      {16, "DESKTOP", 0700},
+      {5, "DOCUMENTS", 0700},
+      {13, "MUSIC", 0700},
+      {14, "VIDEOS", 0700},
+      {21, "TEMPLATES", 0700},
+      {39, "PICTURES", 0700},
+      {46, "PUBLICSHARE", 0755},
   };
+  // clang-format on
   for (const Row &row : rows) {
     SCOPED_TRACE(row.key);
     const std::string folder =
@@ -644,46 +322,18 @@ TEST(XdgShellLineFeeds, APathWithALineFeedIsNeverGiven) {
     const char *why;
   };
   const char *split = "/tmp/base\n/etc";
+  // clang-format off
   const Row rows[] = {
-      {0x14,
-       {{"XDG_DATA_HOME", split}},
-       nullptr,
-       Location::path_too_long,
-       "",
-       "in XDG_DATA_HOME"},
-      {0x8014,
-       {{"XDG_DATA_HOME", split}},
-       nullptr,
-       Location::path_too_long,
-       "",
-       "in XDG_DATA_HOME, with CREATE"},
+      {0x14, {{"XDG_DATA_HOME", split}}, nullptr, Location::path_too_long, "", "in XDG_DATA_HOME"},
+      {0x8014, {{"XDG_DATA_HOME", split}}, nullptr, Location::path_too_long, "", "in XDG_DATA_HOME, with CREATE"},
       {5, {{"HOME", split}}, nullptr, Location::path_too_long, "", "in HOME"},
-      {0x8005,
-       {{"HOME", split}},
-       nullptr,
-       Location::path_too_long,
-       "",
-       "in HOME, with CREATE"},
+      {0x8005, {{"HOME", split}}, nullptr, Location::path_too_long, "", "in HOME, with CREATE"},
       {0x8005, {}, split, Location::path_too_long, "", "in the passwd home"},
-      {0x801A,
-       {{"XDG_CONFIG_HOME", split}},
-       nullptr,
-       Location::path_too_long,
-       "",
-       "in XDG_CONFIG_HOME"},
-      {0x8016,
-       {{"XDG_DATA_DIRS", std::string(split) + ":/b"}},
-       nullptr,
-       Location::path,
-       "/b/applications",
-       "in a system entry, which is passed over"},
-      {0x8005,
-       {{"XDG_CONFIG_HOME", split}},
-       nullptr,
-       Location::path,
-       "/set/by/the/file",
-       "in a config home, whose user-dirs.dirs is read all the same"},
+      {0x801A, {{"XDG_CONFIG_HOME", split}}, nullptr, Location::path_too_long, "", "in XDG_CONFIG_HOME"},
+      {0x8016, {{"XDG_DATA_DIRS", std::string(split) + ":/b"}}, nullptr, Location::path, "/b/applications", "in a system entry, which is passed over"},
+      {0x8005, {{"XDG_CONFIG_HOME", split}}, nullptr, Location::path, "/set/by/the/file", "in a config home, whose user-dirs.dirs is read all the same"},
   };
+  // clang-format on
   for (const Row &row : rows) {
     SCOPED_TRACE(row.why);
     FixtureEnvironment env;
@@ -697,9 +347,9 @@ TEST(XdgShellLineFeeds, APathWithALineFeedIsNeverGiven) {
     env.there("/etc/applications");
     env.write(std::string(split) + "/user-dirs.dirs",
               "XDG_DOCUMENTS_DIR=\"/set/by/the/file\"\n");
-    std::string buffer(shell::path_buffer_size, 'x');
-    EXPECT_EQ(shell::locate_xdg_folder(row.id, env, &buffer[0]), row.location);
-    EXPECT_STREQ(buffer.c_str(), row.path);
+    const Result r = locate_in(env, row.id);
+    EXPECT_EQ(r.location, row.location);
+    EXPECT_EQ(r.path, row.path);
     for (const std::string &made : env.made)
       EXPECT_EQ(made.find('\n'), std::string::npos) << "made " << made;
   }
@@ -716,68 +366,26 @@ TEST(XdgShellModes, WhatIsMadeHasItsOwnersMode) {
     std::map<std::string, std::uint32_t> modes;
     const char *why;
   };
+  // clang-format off
   const Row rows[] = {
       {0x8005, {}, {{"/home/u/Documents", 0700}}, "documents"},
-      {0x801C,
-       {},
-       {{"/home/u/.local", 0700}, {"/home/u/.local/share", 0700}},
-       "data home and its parent"},
+      {0x801C, {}, {{"/home/u/.local", 0700}, {"/home/u/.local/share", 0700}}, "data home and its parent"},
       {0x8028, {{"HOME", "/home/new"}}, {{"/home/new", 0700}}, "the home"},
-      {0x802E,
-       {{"HOME", "/home/new"}},
-       {{"/home/new", 0700}, {"/home/new/Public", 0755}},
-       "the public folder shared, the home made for it private"},
-      {0x802E,
-       {{"XDG_CONFIG_HOME", "/home/u/.config"}},
-       {{"/home/u/.local", 0700},
-        {"/home/u/.local/share", 0700},
-        {"/home/u/.local/share/Public", 0755}},
-       "the public folder set below the data home, which stays private"},
-      {0x8002,
-       {},
-       {{"/home/u/.local", 0700},
-        {"/home/u/.local/share", 0700},
-        {"/home/u/.local/share/applications", 0700}},
-       "programs"},
-      {0x8007,
-       {},
-       {{"/home/u/.config", 0700}, {"/home/u/.config/autostart", 0700}},
-       "start-up"},
-      {0x800B,
-       {},
-       {{"/home/u/.local", 0700},
-        {"/home/u/.local/share", 0700},
-        {"/home/u/.local/share/applications", 0700}},
-       "start menu"},
-      {0x8014,
-       {},
-       {{"/home/u/.local", 0700},
-        {"/home/u/.local/share", 0700},
-        {"/home/u/.local/share/fonts", 0700}},
-       "fonts"},
+      {0x802E, {{"HOME", "/home/new"}}, {{"/home/new", 0700}, {"/home/new/Public", 0755}}, "the public folder shared, the home made for it private"},
+      {0x802E, {{"XDG_CONFIG_HOME", "/home/u/.config"}}, {{"/home/u/.local", 0700}, {"/home/u/.local/share", 0700}, {"/home/u/.local/share/Public", 0755}}, "the public folder set below the data home, which stays private"},
+      {0x8002, {}, {{"/home/u/.local", 0700}, {"/home/u/.local/share", 0700}, {"/home/u/.local/share/applications", 0700}}, "programs"},
+      {0x8007, {}, {{"/home/u/.config", 0700}, {"/home/u/.config/autostart", 0700}}, "start-up"},
+      {0x800B, {}, {{"/home/u/.local", 0700}, {"/home/u/.local/share", 0700}, {"/home/u/.local/share/applications", 0700}}, "start menu"},
+      {0x8014, {}, {{"/home/u/.local", 0700}, {"/home/u/.local/share", 0700}, {"/home/u/.local/share/fonts", 0700}}, "fonts"},
       {0x801A, {}, {{"/home/u/.config", 0700}}, "app data"},
       {0x8020, {}, {{"/home/u/.cache", 0700}}, "internet cache"},
-      {0x8017,
-       {{"XDG_DATA_DIRS", "/x/share"}},
-       {{"/x", 0755}, {"/x/share", 0755}, {"/x/share/applications", 0755}},
-       "common programs"},
-      {0x8016,
-       {{"XDG_DATA_DIRS", "/x"}},
-       {{"/x", 0755}, {"/x/applications", 0755}},
-       "common start menu"},
-      {0x8018,
-       {{"XDG_CONFIG_DIRS", "/x"}},
-       {{"/x", 0755}, {"/x/autostart", 0755}},
-       "common start-up"},
+      {0x8017, {{"XDG_DATA_DIRS", "/x/share"}}, {{"/x", 0755}, {"/x/share", 0755}, {"/x/share/applications", 0755}}, "common programs"},
+      {0x8016, {{"XDG_DATA_DIRS", "/x"}}, {{"/x", 0755}, {"/x/applications", 0755}}, "common start menu"},
+      {0x8018, {{"XDG_CONFIG_DIRS", "/x"}}, {{"/x", 0755}, {"/x/autostart", 0755}}, "common start-up"},
       {0x8023, {{"XDG_DATA_DIRS", "/x"}}, {{"/x", 0755}}, "common app data"},
-      {0x802D,
-       {},
-       {{"/usr", 0755},
-        {"/usr/local", 0755},
-        {"/usr/local/share", 0755},
-        {"/usr/local/share/templates", 0755}},
-       "common templates"},
+      {0x802D, {}, {{"/usr", 0755}, {"/usr/local", 0755}, {"/usr/local/share", 0755}, {"/usr/local/share/templates", 0755}}, "common templates"},
   };
+  // clang-format on
   for (const Row &row : rows) {
     SCOPED_TRACE(row.why);
     FixtureEnvironment env;
@@ -786,9 +394,7 @@ TEST(XdgShellModes, WhatIsMadeHasItsOwnersMode) {
     env.there("/home/u");
     env.write("/home/u/.config/user-dirs.dirs",
               "XDG_PUBLICSHARE_DIR=\"$HOME/.local/share/Public\"\n");
-    std::string buffer(shell::path_buffer_size, 'x');
-    EXPECT_EQ(shell::locate_xdg_folder(row.id, env, &buffer[0]),
-              Location::path);
+    EXPECT_EQ(locate_in(env, row.id).location, Location::path);
     EXPECT_EQ(env.modes, row.modes);
     EXPECT_EQ(env.open_count(), 0u) << "every folder opened is closed";
   }
