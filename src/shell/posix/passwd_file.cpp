@@ -11,7 +11,7 @@
 
 namespace shell {
 
-const char *passwd_home_of_user() {
+const char *passwd_home_of_user() noexcept {
   std::FILE *file = std::fopen("/etc/passwd", "re");
   if (file == nullptr)
     return nullptr;

@@ -6,7 +6,7 @@ namespace shell {
 
 // The entry's home as it stands, or null when there is no entry. It stays
 // valid for the rest of the run.
-const char *passwd_home_of_user();
+const char *passwd_home_of_user() noexcept;
 
 } // namespace shell
 

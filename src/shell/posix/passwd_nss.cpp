@@ -8,7 +8,7 @@
 
 namespace shell {
 
-const char *passwd_home_of_user() {
+const char *passwd_home_of_user() noexcept {
   const struct passwd *entry = getpwuid(getuid());
   return entry != nullptr ? entry->pw_dir : nullptr;
 }

@@ -54,20 +54,22 @@ bool is_just_made(int folder, mode_t mode) {
 
 class ProcessEnvironment final : public Environment {
 public:
-  const char *variable(const char *name) const override {
+  const char *variable(const char *name) const noexcept override {
     return std::getenv(name);
   }
-  const char *passwd_home() const override { return passwd_home_of_user(); }
-  bool is_directory(const char *path) const override {
+  const char *passwd_home() const noexcept override {
+    return passwd_home_of_user();
+  }
+  bool is_directory(const char *path) const noexcept override {
     struct stat st;
     return stat(path, &st) == 0 && S_ISDIR(st.st_mode);
   }
   // O_PATH: making folders inside a folder needs no right to read it.
-  Directory open_directory(const char *path) override {
+  Directory open_directory(const char *path) noexcept override {
     return Directory{open(path, O_PATH | O_DIRECTORY | O_CLOEXEC)};
   }
   Directory make_directory(Directory parent_directory, const char *name,
-                           std::uint32_t mode) override {
+                           std::uint32_t mode) noexcept override {
     const int parent = static_cast<int>(parent_directory);
     // With no umask the folder is made with mode itself: never wider, and
     // never so narrow that its owner could not open it to check it.
@@ -99,11 +101,11 @@ public:
     }
     return Directory{folder};
   }
-  void close_directory(Directory directory) override {
+  void close_directory(Directory directory) noexcept override {
     close(static_cast<int>(directory));
   }
   std::optional<std::string_view>
-  read_regular_file(const char *path) const override {
+  read_regular_file(const char *path) const noexcept override {
     // The name is looked up once, without opening what it names; the file
     // is then opened through that lookup, so that nothing put in its place
     // meanwhile is opened instead. Without /proc there is no such way, and

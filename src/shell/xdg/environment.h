@@ -25,15 +25,16 @@ inline bool is_open(Directory directory) {
 }
 
 // The questions come first; the operations that change the world (a
-// folder opened, made or closed) are not const.
+// folder opened, made or closed) are not const. None of them throws: each
+// tells its outcome by what it gives.
 class Environment {
 public:
   // The variable's value, or null when it is unset.
-  virtual const char *variable(const char *name) const = 0;
+  virtual const char *variable(const char *name) const noexcept = 0;
   // The home directory of the user's passwd entry, or null.
-  virtual const char *passwd_home() const = 0;
+  virtual const char *passwd_home() const noexcept = 0;
   // Whether path names a directory, symbolic links followed.
-  virtual bool is_directory(const char *path) const = 0;
+  virtual bool is_directory(const char *path) const noexcept = 0;
   // The first file_read_limit + 1 bytes of the regular file at path, or
   // all of it when it is shorter; empty when it is missing, unreadable or
   // not a regular file. Only a regular file is opened, whatever takes its
@@ -42,10 +43,10 @@ public:
   // blocks). No text at all when a regular file is there but cannot be
   // opened without that risk. The text stays valid until the next read.
   virtual std::optional<std::string_view>
-  read_regular_file(const char *path) const = 0;
+  read_regular_file(const char *path) const noexcept = 0;
 
   // Opens the directory at path, symbolic links followed, or gives none.
-  virtual Directory open_directory(const char *path) = 0;
+  virtual Directory open_directory(const char *path) noexcept = 0;
   // Makes the folder name, a single component, inside parent with exactly
   // mode whatever the umask (never, even for a moment, with more), and
   // opens it without following a symbolic link, so that what is made next
@@ -59,8 +60,8 @@ public:
   // followed), parent is not writable or on a read-only file system, or
   // another folder took the new one's place before it was opened.
   virtual Directory make_directory(Directory parent, const char *name,
-                                   std::uint32_t mode) = 0;
-  virtual void close_directory(Directory directory) = 0;
+                                   std::uint32_t mode) noexcept = 0;
+  virtual void close_directory(Directory directory) noexcept = 0;
 
 protected:
   ~Environment() = default;

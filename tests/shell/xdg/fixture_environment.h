@@ -64,23 +64,23 @@ public:
     return count;
   }
 
-  const char *variable(const char *name) const override {
+  const char *variable(const char *name) const noexcept override {
     const auto found = variables.find(name);
     return found == variables.end() ? nullptr : found->second.c_str();
   }
-  const char *passwd_home() const override { return passwd; }
-  bool is_directory(const char *path) const override {
+  const char *passwd_home() const noexcept override { return passwd; }
+  bool is_directory(const char *path) const noexcept override {
     const auto found = entries.find(path);
     return found != entries.end() && (found->second == Entry::folder ||
                                       found->second == Entry::read_only_folder);
   }
-  shell::Directory open_directory(const char *path) override {
+  shell::Directory open_directory(const char *path) noexcept override {
     return is_directory(path) ? handle(path) : shell::Directory::none;
   }
   // As mkdirat(2): nothing is made where something stands, or where the
   // parent is read-only; a folder that stands there is opened.
   shell::Directory make_directory(shell::Directory parent, const char *name,
-                                  std::uint32_t mode) override {
+                                  std::uint32_t mode) noexcept override {
     const std::string &in = opened.at(static_cast<std::size_t>(parent));
     const std::string path = (in == "/" ? "" : in) + "/" + name;
     const auto standing = entries.find(path);
@@ -97,13 +97,13 @@ public:
     modes[path] = mode;
     return handle(path);
   }
-  void close_directory(shell::Directory directory) override {
+  void close_directory(shell::Directory directory) noexcept override {
     opened.at(static_cast<std::size_t>(directory)).clear();
   }
   // As the system's read: at most the limit and one byte more; no text
   // for a file that cannot be read safely.
   std::optional<std::string_view>
-  read_regular_file(const char *path) const override {
+  read_regular_file(const char *path) const noexcept override {
     if (unsafe_files.count(path) != 0)
       return std::nullopt;
     const auto found = files.find(path);
