@@ -2,7 +2,7 @@
 # tree's own and with Wine's debug channels off, so that nothing touches the
 # user's own prefix and nothing but the program's output is seen. A 64-bit
 # build gets a 64-bit prefix, where 32-bit programs run as on 64-bit Windows.
-if(CMAKE_SIZEOF_VOID_P EQUAL 8)
+if(TOOL_WINDOWS_64)
   set(WINE_ARCH win64)
 else()
   set(WINE_ARCH win32)
@@ -27,6 +27,11 @@ set(WINE_REDIRECTED_PREFIX ${PROJECT_BINARY_DIR}/wine-prefix-redirected)
 # wine_run.sh tries a start again that Wine's launcher failed.
 set(wine_run sh ${PROJECT_SOURCE_DIR}/tests/wine_run.sh wine)
 wine_environment(${WINE_PREFIX} environment)
+# The same for a shell, which bench/run-windows reads: Wine's environment
+# is written here alone.
+list(TRANSFORM environment REPLACE "^([A-Z_]+)=(.*)$" "export \\1='\\2'" OUTPUT_VARIABLE exports)
+list(JOIN exports "\n" exports)
+file(WRITE ${PROJECT_BINARY_DIR}/wine-environment.sh "${exports}\n")
 if(NOT CMAKE_CROSSCOMPILING_EMULATOR)
   set(CMAKE_CROSSCOMPILING_EMULATOR env ${environment} ${wine_run})
 endif()

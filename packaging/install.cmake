@@ -27,11 +27,6 @@ set(completions ${PROJECT_SOURCE_DIR}/completions)
 if(WIN32)
   # The system in the zip's name (packaging.cmake); the completion's
   # comment names the folder that the zip unpacks to, as the README does.
-  if(CMAKE_SIZEOF_VOID_P EQUAL 8)
-    set(TOOL_WINDOWS_SYSTEM windows-x64)
-  else()
-    set(TOOL_WINDOWS_SYSTEM windows-x86)
-  endif()
   set(TOOL_RELEASE_FOLDER ${package_name}-${PROJECT_VERSION}-${TOOL_WINDOWS_SYSTEM})
   configure_file(${completions}/${program}-completion.ps1
     ${PROJECT_BINARY_DIR}/${program}-completion.ps1 @ONLY)

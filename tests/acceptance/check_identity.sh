@@ -1,13 +1,13 @@
 #!/bin/sh
 # Reads a Windows program's version resource and manifest back under Wine
 # (read_identity.exe) and checks them against what project() and LICENSE
-# say.
+# say, and against the publisher that the caller expects, written out.
 #
-# usage: check_identity.sh EXE VERSION ARCH DESCRIPTION COPYRIGHT -- WINE... READER
+# usage: check_identity.sh EXE VERSION ARCH DESCRIPTION COPYRIGHT COMPANY -- WINE... READER
 #   ARCH  the manifest's processorArchitecture: x86 or amd64
 set -u
-exe=$1 version=$2 arch=$3 description=$4 copyright=$5
-shift 5
+exe=$1 version=$2 arch=$3 description=$4 copyright=$5 company=$6
+shift 6
 [ "$1" = -- ] || { echo "check_identity.sh: no -- before WINE"; exit 2; }
 shift
 work=$(mktemp -d) || exit 2
@@ -20,8 +20,6 @@ status=$?
 tr -d '\r' <"$work/raw" >"$work/out"
 [ "$status" -eq 0 ] || fail "read_identity.exe: exit status $status"
 
-# The publisher is whom the copyright line names, after its year.
-company=$(printf '%s\n' "$copyright" | sed 's/^Copyright ([cC]) [0-9, -]* //')
 cat >"$work/want" <<WANT
 FixedFileVersion=$version.0
 CompanyName=$company

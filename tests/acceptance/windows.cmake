@@ -67,7 +67,7 @@ set_tests_properties(acceptance.no_wildcard_expansion PROPERTIES WORKING_DIRECTO
 # the native folder.
 wine_acceptance(program_files 0 -e -l "C:\\Program Files" -- ${run} 38)
 wine_acceptance(common_files 0 -e -l "C:\\Program Files\\Common Files" -- ${run} 43)
-if(CMAKE_SIZEOF_VOID_P EQUAL 8)
+if(TOOL_WINDOWS_64)
   # On 64-bit Windows a 32-bit program sees the folders for 32-bit programs.
   include(ExternalProject)
   ExternalProject_Add(x86_program
@@ -187,7 +187,11 @@ if(TOOL_HARDENING)
   add_executable(stack_guard_probe stack_guard_probe.cpp
     ${PROJECT_SOURCE_DIR}/src/shell/windows/windows_stack_guard.cpp)
   target_link_libraries(stack_guard_probe PRIVATE tool_build tool_hardening tool_runtime)
-  math(EXPR guard_bits "${CMAKE_SIZEOF_VOID_P} * 8")
+  if(TOOL_WINDOWS_64)
+    set(guard_bits 64)
+  else()
+    set(guard_bits 32)
+  endif()
   add_test(NAME acceptance.stack_guard
     COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/check_stack_guard.sh
       $<TARGET_FILE:stack_guard_probe> ${guard_bits} -- ${CMAKE_CROSSCOMPILING_EMULATOR})
@@ -197,14 +201,9 @@ endif()
 # The version resource and the manifest, read back by Windows's own calls.
 add_executable(read_identity read_identity.cpp)
 target_link_libraries(read_identity PRIVATE version tool_build tool_runtime)
-file(STRINGS ${PROJECT_SOURCE_DIR}/LICENSE copyright REGEX "^Copyright " LIMIT_COUNT 1)
-if(CMAKE_SIZEOF_VOID_P EQUAL 8)
-  set(manifest_arch amd64)
-else()
-  set(manifest_arch x86)
-endif()
 add_test(NAME acceptance.identity
   COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/check_identity.sh ${tool} ${PROJECT_VERSION}
-    ${manifest_arch} ${PROJECT_DESCRIPTION} ${copyright}
+    ${TOOL_MANIFEST_ARCH} ${PROJECT_DESCRIPTION} ${TOOL_COPYRIGHT}
+    "The SHGetSpecialFolderLocation authors"
     -- ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:read_identity>)
 set_tests_properties(acceptance.identity PROPERTIES FIXTURES_REQUIRED wine TIMEOUT 60)

@@ -1,21 +1,8 @@
 # The Windows program's own parts, included where the program is defined:
 # what it says of itself, a version resource and a manifest made from
-# project() and LICENSE, so that they cannot drift; the PE header's flags
-# and the oldest Windows it runs on (TOOL_WINDOWS_VERSION, set at the top);
-# and its stack guard.
-
-file(STRINGS ${PROJECT_SOURCE_DIR}/LICENSE TOOL_COPYRIGHT REGEX "^Copyright " LIMIT_COUNT 1)
-if(NOT TOOL_COPYRIGHT)
-  message(FATAL_ERROR "LICENSE has no copyright line")
-endif()
-# The publisher that Windows and package managers show: whom the copyright
-# line names, after its year.
-string(REGEX REPLACE "^Copyright (\\([cC]\\) )?[0-9, -]+ " "" TOOL_COMPANY "${TOOL_COPYRIGHT}")
-if(CMAKE_SIZEOF_VOID_P EQUAL 8)
-  set(TOOL_MANIFEST_ARCH amd64)
-else()
-  set(TOOL_MANIFEST_ARCH x86)
-endif()
+# project() and LICENSE (cmake/windows.cmake), so that they cannot drift;
+# the PE header's flags and the oldest Windows it runs on
+# (TOOL_WINDOWS_VERSION, set at the top); and its stack guard.
 set(generated ${CMAKE_CURRENT_BINARY_DIR}/generated)
 set(TOOL_MANIFEST ${generated}/SHGetSpecialFolderLocation.exe.manifest)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/SHGetSpecialFolderLocation.exe.manifest.in
@@ -35,7 +22,7 @@ target_link_options(SHGetSpecialFolderLocation PRIVATE
   # Address space layout randomization, no code run from data, and no
   # terminal-server compatibility shims.
   LINKER:--dynamicbase,--nxcompat,--tsaware)
-if(CMAKE_SIZEOF_VOID_P EQUAL 8)
+if(TOOL_WINDOWS_64)
   target_link_options(SHGetSpecialFolderLocation PRIVATE LINKER:--high-entropy-va)
 else()
   # The whole 4 GiB on 64-bit Windows, 3 GiB where 32-bit Windows allows it.
