@@ -1,5 +1,6 @@
 #include "driver.h"
 #include "shell/output.h"
+#include "shell/process.h"
 #include "shell/shell.h"
 
 int main(int argc, char **argv) {

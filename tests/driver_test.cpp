@@ -11,6 +11,7 @@
 
 #include "scripted_shell.h"
 #include "shell/output.h"
+#include "shell/stream_output.h"
 
 namespace {
 
@@ -44,8 +45,7 @@ Outcome run(std::vector<const char *> args, ScriptedShell &shell) {
 // The calls of a lookup of folder id that the shell locates.
 Calls located_calls(const std::string &id) {
   return {"SHGetMalloc", "SHGetSpecialFolderLocation(null, " + id + ")",
-          "SHGetPathFromIDListA(the list, empty)", "Free(the list)",
-          "Release"};
+          "SHGetPathFromIDListA(the list, empty)", "Free(the list)", "Release"};
 }
 
 // The calls of a lookup of folder id that the shell cannot locate.

@@ -4,7 +4,6 @@
 #ifndef SHELL_OUTPUT_H
 #define SHELL_OUTPUT_H
 
-#include <cstdio>
 #include <string_view>
 
 namespace shell {
@@ -22,20 +21,6 @@ public:
 
 protected:
   ~Output() = default;
-};
-
-// Lines on a C stream, each ended by a line feed, which a text-mode stream
-// writes as CR LF.
-class StreamOutput final : public Output {
-public:
-  explicit StreamOutput(std::FILE *stream) : stream_(stream) {}
-
-  void write_line(std::string_view text) override;
-  bool flush() override;
-
-private:
-  std::FILE *stream_;
-  bool failed_ = false;
 };
 
 // The process's standard output, written as this platform wants it.

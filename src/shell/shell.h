@@ -61,9 +61,6 @@ protected:
 // The shell of the platform this program was built for.
 Shell &platform_shell();
 
-// Process set-up the platform needs before the tool writes anything.
-void prepare_process();
-
 } // namespace shell
 
 #endif

@@ -1,4 +1,4 @@
-#include "shell/output.h"
+#include "shell/stream_output.h"
 
 namespace shell {
 

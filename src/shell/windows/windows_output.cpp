@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include "shell/output.h"
+#include "shell/stream_output.h"
 #include "shell/windows/console_line.h"
 
 namespace shell {

@@ -8,11 +8,6 @@
 #include "shell/windows/ansi_path.h"
 #include "shell/windows/file_system_path.h"
 
-// The console runtime's start-up expands no wildcards in the arguments.
-extern "C" {
-int _dowildcard = 0;
-}
-
 namespace shell {
 
 static_assert(path_buffer_size == MAX_PATH, "the path buffer is MAX_PATH");
@@ -73,7 +68,5 @@ Shell &platform_shell() {
   static WindowsShell shell;
   return shell;
 }
-
-void prepare_process() {}
 
 } // namespace shell
