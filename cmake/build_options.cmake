@@ -11,6 +11,19 @@
 #   builds turn it off: their runtimes bring checks of their own;
 # - tool_runtime: the C++ runtime inside every program, the tests among
 #   them, since a Windows machine has none of the toolchain's DLLs.
+# The sanitizers go into every object, GoogleTest's among them, so that the
+# runtimes see every access; the fuzzing build instruments for libFuzzer
+# as well, whose targets link its driver themselves.
+if(TOOL_SANITIZE)
+  set(sanitizers address,undefined)
+  if(TOOL_FUZZ)
+    set(sanitizers fuzzer-no-link,${sanitizers})
+  endif()
+  string(APPEND CMAKE_CXX_FLAGS
+    " -fsanitize=${sanitizers} -fno-sanitize-recover=all -fno-omit-frame-pointer")
+  string(APPEND CMAKE_EXE_LINKER_FLAGS " -fsanitize=address,undefined")
+endif()
+
 add_library(tool_build INTERFACE)
 target_include_directories(tool_build INTERFACE ${PROJECT_SOURCE_DIR}/src)
 if(MSVC)
@@ -57,7 +70,8 @@ elseif(CMAKE_SYSTEM_PROCESSOR MATCHES "^(aarch64|arm64)$")
 endif()
 target_link_options(tool_hardening INTERFACE LINKER:-z,relro LINKER:-z,now)
 if(NOT TOOL_PORTABLE)
+  # Position-independent code for the targets that link this alone.
   include(CheckPIESupported)
   check_pie_supported()
-  set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+  set_property(TARGET tool_hardening PROPERTY INTERFACE_POSITION_INDEPENDENT_CODE ON)
 endif()
