@@ -35,7 +35,7 @@ else
 fi
 
 (cd "$work" && LC_ALL=en_US.UTF-8 APPDIR=STALE-VALUE \
-  sh "$here/../acceptance/on_console.sh" "$work/err" "$@" cmd /c example.bat \
+  sh "$here/../acceptance/windows/on_console.sh" "$work/err" "$@" cmd /c example.bat \
   >"$work/terminal")
 status=$?
 # Without the carriage returns and the empty lines between the echoed
