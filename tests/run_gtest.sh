@@ -7,13 +7,12 @@
 #
 # usage: run_gtest.sh COMMAND [ARG...]
 set -u
-work=$(mktemp -d) || exit 2
-trap 'rm -rf "$work"' EXIT
+. "$(dirname "$0")/lib.sh"
+make_work
 "$@" >"$work/out" 2>"$work/err"
 status=$?
 cat "$work/out"
 cat "$work/err" >&2
-fail() { echo "FAIL: $*"; exit 1; }
 [ "$status" -eq 0 ] || fail "exit status $status"
 if grep -q '^\[  FAILED  \]' "$work/out"; then fail "a test failed"; fi
 if grep -Eq 'Unhandled (exception|page fault|illegal instruction)|starting debugger' \

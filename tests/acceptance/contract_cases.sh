@@ -14,16 +14,15 @@
 #
 # usage: contract_cases.sh NAME DIR -- [EMULATOR...] PROGRAM
 set -u
+. "$(dirname "$0")/../lib.sh"
 name=$1 dir=$2
 shift 2
-[ "$1" = -- ] || { echo "contract_cases.sh: no -- before the program"; exit 2; }
+dashdash "$@"
 shift
-work=$(mktemp -d) || exit 2
-trap 'rm -rf "$work"' EXIT
+make_work
 # The program by one name, which another user may run too.
 chmod 755 "$work"
-printf '#!/bin/sh\nexec %s "$@"\n' "$*" >"$work/program"
-chmod 755 "$work/program"
+write_wrapper "$work/program" "$@"
 
 fail() {
   echo "FAIL: $*"

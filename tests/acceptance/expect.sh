@@ -16,6 +16,7 @@
 # which a signal must not end the run for; then only the status and
 # standard error are checked.
 set -u
+. "$(dirname "$0")/../lib.sh"
 
 crlf=no
 stdout=file
@@ -29,8 +30,7 @@ done
 want_status=$1
 shift
 
-work=$(mktemp -d) || exit 2
-trap 'rm -rf "$work"' EXIT
+make_work
 : >"$work/expected"
 while [ $# -gt 0 ] && [ "$1" != -- ]; do
   case $1 in

@@ -9,9 +9,10 @@
 # DIR is made and a one-page tmpfs mounted on it for the run; without root
 # it skips (77).
 set -u
+. "$(dirname "$0")/../lib.sh"
 dir=$1
 shift
-[ "$1" = -- ] || { echo "full_disk.sh: no -- before the command"; exit 2; }
+dashdash "$@"
 shift
 [ "$(id -u)" -eq 0 ] || { echo "SKIP: mounting a small file system needs root"; exit 77; }
 

@@ -8,12 +8,12 @@
 #
 # usage: one_write.sh DIR INTERPOSER -- PROGRAM
 set -u
+. "$(dirname "$0")/../lib.sh"
 dir=$1 interposer=$2
 shift 2
-[ "$1" = -- ] || { echo "one_write.sh: no -- before the program"; exit 2; }
+dashdash "$@"
 shift
 program=$1
-fail() { echo "FAIL: $*"; exit 1; }
 rm -rf "$dir" && mkdir -p "$dir" || exit 2
 
 # writes WHY BYTES HOME ARG...: the run writes BYTES bytes, in one write.

@@ -8,11 +8,11 @@
 #
 # usage: passwd_homes.sh DIR -- [EMULATOR...] PROGRAM
 set -u
+. "$(dirname "$0")/../lib.sh"
 dir=$1
 shift
-[ "$1" = -- ] || { echo "passwd_homes.sh: no -- before the program"; exit 2; }
+dashdash "$@"
 shift
-fail() { echo "FAIL: $*"; exit 1; }
 
 # As root, a mount namespace; otherwise a user namespace too, in which the
 # run is uid 0, so that uid 0's entry is the user's either way.
@@ -23,12 +23,7 @@ $unshare --mount true 2>/dev/null ||
 
 rm -rf "$dir" && mkdir -p "$dir" || exit 2
 # The program by one name, its emulator included.
-{
-  printf '#!/bin/sh\nexec'
-  for word; do printf " '%s'" "$(printf '%s' "$word" | sed "s/'/'\\\\''/g")"; done
-  printf ' "$@"\n'
-} >"$dir/program"
-chmod 755 "$dir/program"
+write_wrapper "$dir/program" "$@"
 n=0
 # row WHY WANT PASSWD-LINES: with HOME unset, 0x4005 prints WANT (empty
 # for no output); the lines are the passwd file.

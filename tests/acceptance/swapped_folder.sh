@@ -6,12 +6,12 @@
 #
 # usage: swapped_folder.sh DIR INTERPOSER -- PROGRAM
 set -u
+. "$(dirname "$0")/../lib.sh"
 dir=$1 interposer=$2
 shift 2
-[ "$1" = -- ] || { echo "swapped_folder.sh: no -- before the program"; exit 2; }
+dashdash "$@"
 shift
 program=$1
-fail() { echo "FAIL: $*"; exit 1; }
 
 # case WHY HOW MODE FILL OWNER: the foreign folder has MODE, holds a file
 # when FILL is yes, and belongs to OWNER (- for the user running this);

@@ -9,15 +9,15 @@
 #
 # usage: check_cmd_example.sh [--no-exact-form] README PREFIX EXE -- WINE...
 set -u
+. "$(dirname "$0")/../lib.sh"
 no_exact_form=no
 if [ "$1" = --no-exact-form ]; then no_exact_form=yes; shift; fi
 readme=$1 prefix=$2 exe=$3
 shift 3
-[ "$1" = -- ] || { echo "check_cmd_example.sh: no -- before WINE"; exit 2; }
+dashdash "$@"
 shift
 here=$(cd "$(dirname "$0")" && pwd)
-work=$(mktemp -d) || exit 2
-trap 'rm -rf "$work"' EXIT
+make_work
 
 sh "$here/example.sh" "$readme" cmd | sed 's/$/\r/' >"$work/example.bat" || exit 2
 cp "$exe" "$work/SHGetSpecialFolderLocation.exe" || exit 2

@@ -8,12 +8,12 @@
 #   MANUAL  the manual page's source, SHGetSpecialFolderLocation.1.in
 #   USAGE   the usage text as the program must write it
 set -u
+. "$(dirname "$0")/../lib.sh"
 source_dir=$1 manual=$2 usage=$3
 shift 3
 readme=$source_dir/README.md
 example="sh $source_dir/tests/docs/example.sh"
-work=$(mktemp -d) || exit 2
-trap 'rm -rf "$work"' EXIT
+make_work
 fail() {
   echo "FAIL: $*"
   [ ! -s "$work/err" ] || { echo "--- standard error:"; head -c 2000 "$work/err"; }
@@ -23,8 +23,7 @@ fail() {
 # The program by its name, as a user's PATH finds it; a cross-built one
 # through its emulator.
 mkdir "$work/bin"
-printf '#!/bin/sh\nexec %s "$@"\n' "$*" >"$work/bin/SHGetSpecialFolderLocation"
-chmod 755 "$work/bin/SHGetSpecialFolderLocation"
+write_wrapper "$work/bin/SHGetSpecialFolderLocation" "$@"
 
 # Runs the shell code on standard input in a fresh fixture folder whose
 # home is ./home, after setting up the home: with the folders the examples

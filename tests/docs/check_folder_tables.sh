@@ -5,10 +5,9 @@
 #
 # usage: check_folder_tables.sh USAGE README MANUAL
 set -u
+. "$(dirname "$0")/../lib.sh"
 usage=$1 readme=$2 manual=$3
-work=$(mktemp -d) || exit 2
-trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+make_work
 
 sed -n 's/^\(CSIDL_[A-Z_]*\) - \([0-9]*\)$/\2 \1/p' "$usage" >"$work/usage"
 [ -s "$work/usage" ] || fail "no folders in $usage"

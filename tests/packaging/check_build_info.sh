@@ -5,10 +5,9 @@
 #
 # usage: check_build_info.sh BUILD_INFO_SH
 set -u
+. "$(dirname "$0")/../lib.sh"
 script=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
-work=$(mktemp -d) || exit 2
-trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+make_work
 command -v git >/dev/null || fail "no git, which BUILDINFO is made with"
 
 cd "$work" || exit 2

@@ -6,21 +6,14 @@
 # usage: check_completions.sh COMPLETIONS_DIR USAGE [EMULATOR...] PROGRAM
 #   USAGE  the usage text as the program must write it
 set -u
+. "$(dirname "$0")/../lib.sh"
 dir=$1 usage=$2
 shift 2
-work=$(mktemp -d) || exit 2
-trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+make_work
 
 # The completions run the program by the name the user typed.
 name=SHGetSpecialFolderLocation
-{
-  echo '#!/bin/sh'
-  printf 'exec'
-  for word in "$@"; do printf " '%s'" "$word"; done
-  echo ' "$@"'
-} >"$work/$name"
-chmod +x "$work/$name"
+write_wrapper "$work/$name" "$@"
 PATH=$work:$PATH
 export PATH
 

@@ -9,11 +9,10 @@
 #
 # usage: check_debian_changelog.sh CHANGELOG.md
 set -u
+. "$(dirname "$0")/../lib.sh"
 export LC_ALL=C
 here=$(dirname "$0")
-work=$(mktemp -d) || exit 2
-trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+make_work
 
 cat >"$work/fixture.md" <<'TEXT'
 # Changelog

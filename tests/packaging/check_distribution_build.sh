@@ -7,9 +7,9 @@
 #
 # usage: check_distribution_build.sh SOURCE_DIR
 set -u
+. "$(dirname "$0")/../lib.sh"
 source=$1
-work=$(mktemp -d) || exit 2
-trap 'rm -rf "$work"' EXIT
+make_work
 fail() { echo "FAIL: $*"; sed -n '1,40p' "$work/log"; exit 1; }
 export LC_ALL=C
 

@@ -6,10 +6,10 @@
 #
 # usage: check_empty_root.sh PROGRAM [EMULATOR...]
 set -u
+. "$(dirname "$0")/../lib.sh"
 program=$1
 shift
 [ "$(id -u)" -eq 0 ] || { echo "SKIP: chroot needs root"; exit 77; }
-fail() { echo "FAIL: $*"; exit 1; }
 chroot=$(command -v chroot) || { echo "SKIP: no chroot"; exit 77; }
 
 readelf -l "$program" | grep -q 'INTERP' && fail "the program asks for a dynamic loader"

@@ -13,6 +13,7 @@
 # under MASK and wants the same bytes. The tools' output is parsed in the C
 # locale, whatever the user's.
 set -u
+. "$(dirname "$0")/../lib.sh"
 export LC_ALL=C
 here=$(dirname "$0")
 hardened=no
@@ -26,9 +27,7 @@ while :; do
 done
 kind=$1 build=$2 name=$3 version=$4
 shift 4
-work=$(mktemp -d) || exit 2
-trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+make_work
 
 generator=$(echo "$kind" | tr '[:lower:]' '[:upper:]')
 suffix=$kind

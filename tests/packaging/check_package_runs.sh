@@ -6,10 +6,9 @@
 #
 # usage: check_package_runs.sh   (in the work tree)
 set -u
+. "$(dirname "$0")/../lib.sh"
 cd "$(dirname "$0")/../.." || exit 2
-fail() { echo "FAIL: $*"; exit 1; }
-work=$(mktemp -d) || exit 2
-trap 'rm -rf "$work"' EXIT
+make_work
 
 package() { # LOCALE
   env -u SOURCE_DATE_EPOCH LC_ALL="$1" LANG="$1" tools/package >"$work/log" 2>&1 ||

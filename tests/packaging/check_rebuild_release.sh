@@ -8,12 +8,11 @@
 #
 # usage: check_rebuild_release.sh RELEASE_DIR
 set -u
+. "$(dirname "$0")/../lib.sh"
 release=$(cd "$1" && pwd) || exit 2
 top=$(cd "$(dirname "$0")/../.." && pwd)
-work=$(mktemp -d) || exit 2
-trap 'rm -rf "$work"' EXIT
+make_work
 chmod 755 "$work"
-fail() { echo "FAIL: $*"; exit 1; }
 
 # The copy: the work tree as it stands, uncommitted changes and all, with
 # its history, but none of its build trees.

@@ -8,10 +8,9 @@
 #
 # usage: check_release.sh PACKAGES_DIR NAME VERSION
 set -u
+. "$(dirname "$0")/../lib.sh"
 dir=$1 name=$2 version=$3
-work=$(mktemp -d) || exit 2
-trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+make_work
 
 base=$name-$version
 files="${name}_${version}_amd64.deb $base-linux-x86_64.tar.gz

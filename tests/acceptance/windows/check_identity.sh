@@ -6,12 +6,12 @@
 # usage: check_identity.sh EXE VERSION ARCH DESCRIPTION COPYRIGHT COMPANY -- WINE... READER
 #   ARCH  the manifest's processorArchitecture: x86 or amd64
 set -u
+. "$(dirname "$0")/../../lib.sh"
 exe=$1 version=$2 arch=$3 description=$4 copyright=$5 company=$6
 shift 6
-[ "$1" = -- ] || { echo "check_identity.sh: no -- before WINE"; exit 2; }
+dashdash "$@"
 shift
-work=$(mktemp -d) || exit 2
-trap 'rm -rf "$work"' EXIT
+make_work
 fail() { echo "FAIL: $*"; echo "--- read back:"; cat "$work/out"; exit 1; }
 
 cp "$exe" "$work/program.exe" || exit 2

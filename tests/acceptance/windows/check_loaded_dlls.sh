@@ -5,13 +5,13 @@
 #
 # usage: check_loaded_dlls.sh EXE MINIMAL -- WINE...
 set -u
+. "$(dirname "$0")/../../lib.sh"
 exe=$1 minimal=$2
 shift 2
-[ "$1" = -- ] || { echo "check_loaded_dlls.sh: no -- before WINE"; exit 2; }
+dashdash "$@"
 shift
 
-work=$(mktemp -d) || exit 2
-trap 'rm -rf "$work"' EXIT
+make_work
 # The DLLs a run loads, by base name in lower case, one a line.
 loaded() {
   "$@" 5 >/dev/null 2>"$work/log"

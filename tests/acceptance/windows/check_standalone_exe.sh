@@ -12,9 +12,9 @@
 #
 # usage: check_standalone_exe.sh KIND OBJDUMP STRIP EXE WINDOWS_VERSION IMPORTS SOURCES [EPOCH]
 set -u
+. "$(dirname "$0")/../../lib.sh"
 kind=$1 objdump=$2 strip=$3 exe=$4 windows=$5 imports=$6 sources=$7 epoch=${8:-}
 export LC_ALL=C TZ=UTC
-fail() { echo "FAIL: $*"; exit 1; }
 
 head=$(file -b "$exe")
 case $head in

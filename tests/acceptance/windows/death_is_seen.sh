@@ -6,8 +6,8 @@
 #
 # usage: death_is_seen.sh COMMAND [ARG...]
 set -u
-work=$(mktemp -d) || exit 2
-trap 'rm -rf "$work"' EXIT
+. "$(dirname "$0")/../../lib.sh"
+make_work
 head -c 508 /dev/zero >"$work/out" || exit 2
 (ulimit -c 0; ulimit -f 1 && exec "$@" >>"$work/out" 2>/dev/null) 2>/dev/null
 status=$?

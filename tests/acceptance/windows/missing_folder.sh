@@ -9,9 +9,10 @@
 #
 # usage: missing_folder.sh PREFIX EXE -- WINE...
 set -u
+. "$(dirname "$0")/../../lib.sh"
 prefix=$1 exe=$2
 shift 2
-[ "$1" = -- ] || { echo "missing_folder.sh: no -- before WINE"; exit 2; }
+dashdash "$@"
 shift
 
 # The user's own folder, not the Public one: the user is the one with a

@@ -6,9 +6,10 @@
 #
 # usage: redirected_documents.sh EXE VALUE PATH -- WINE...
 set -u
+. "$(dirname "$0")/../../lib.sh"
 exe=$1 value=$2 want_path=$3
 shift 3
-[ "$1" = -- ] || { echo "redirected_documents.sh: no -- before WINE"; exit 2; }
+dashdash "$@"
 shift
 
 work=$(mktemp -d) || exit 2

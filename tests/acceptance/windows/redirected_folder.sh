@@ -17,15 +17,15 @@
 # are taken out. Wine's console draws its own line ends on the terminal,
 # so the CR LF that the program writes is checked by console_line_tests.
 set -u
+. "$(dirname "$0")/../../lib.sh"
 console=no
 if [ "$1" = --console ]; then console=yes; shift; fi
 prefix=$1 exe=$2 locale=$3 codepage=$4 folder=$5
 shift 5
-[ "$1" = -- ] || { echo "redirected_folder.sh: no -- before WINE"; exit 2; }
+dashdash "$@"
 shift
 
-work=$(mktemp -d) || exit 2
-trap 'rm -rf "$work"' EXIT
+make_work
 fail() {
   echo "FAIL: $*"
   echo "--- standard output:"

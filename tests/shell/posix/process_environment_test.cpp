@@ -1,13 +1,25 @@
+// The POSIX binding on the real file system: the folders it makes, and
+// the one file it reads, user-dirs.dirs, of which only a regular file is
+// opened and read, and only its first bytes count.
 #include "shell/posix/process_environment.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <thread>
 
+#include "shell/xdg/user_dirs.h"
 #include "temporary_folder.h"
 
 namespace {
@@ -155,6 +167,170 @@ TEST(ProcessEnvironment, OpensAFolderThroughALink) {
   env.close_directory(opened);
   EXPECT_FALSE(
       is_open(env.open_directory((folder.path() + "/missing").c_str())));
+}
+
+} // namespace
+
+namespace {
+
+// user-dirs.dirs as the program reads it: through the POSIX binding, then
+// cut to the lines that end within the limit.
+class UserDirsFile : public ::testing::Test {
+protected:
+  // The complete lines read, or "(no text)" when the file could not be
+  // read safely.
+  std::string read(const std::string &path) {
+    const std::optional<std::string_view> text =
+        shell::process_environment().read_regular_file(path.c_str());
+    return text ? std::string(shell::complete_lines(*text)) : "(no text)";
+  }
+
+  TemporaryFolder folder_;
+};
+
+TEST_F(UserDirsFile, RegularFileIsReadWhole) {
+  const std::string text = "XDG_DOCUMENTS_DIR=\"$HOME/Docs\"\n";
+  EXPECT_EQ(read(folder_.write("user-dirs.dirs", text)), text);
+}
+
+TEST_F(UserDirsFile, WhatIsNoReadableRegularFileReadsAsEmpty) {
+  EXPECT_EQ(read(folder_.path() + "/missing"), "") << "a missing file";
+  EXPECT_EQ(read(folder_.path()), "") << "a directory";
+  EXPECT_EQ(read("/dev/zero"), "") << "a device";
+  EXPECT_EQ(read("/proc/self/mem"), "") << "a file whose read fails";
+}
+
+TEST_F(UserDirsFile, UnreadableFile) {
+  if (geteuid() == 0)
+    GTEST_SKIP() << "root reads every file";
+  const std::string file = folder_.write("user-dirs.dirs", "XDG_X=\"/x\"\n");
+  ASSERT_EQ(chmod(file.c_str(), 0), 0);
+  EXPECT_EQ(read(file), "");
+}
+
+TEST_F(UserDirsFile, FifoWithoutWriterDoesNotBlock) {
+  const std::string fifo = folder_.path() + "/user-dirs.dirs";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  EXPECT_EQ(read(fifo), "");
+}
+
+TEST_F(UserDirsFile, FifoWithWriterIsNotRead) {
+  const std::string fifo = folder_.path() + "/user-dirs.dirs";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  // Opened for reading and writing, the FIFO has a writer without
+  // blocking, and what it wrote waits to be read.
+  const int writer = open(fifo.c_str(), O_RDWR | O_NONBLOCK);
+  ASSERT_GE(writer, 0);
+  const std::string text = "XDG_DOCUMENTS_DIR=\"/from-a-fifo\"\n";
+  ASSERT_EQ(write(writer, text.data(), text.size()),
+            static_cast<ssize_t>(text.size()));
+  EXPECT_EQ(read(fifo), "") << "only a regular file is read";
+  close(writer);
+}
+
+// Opening a FIFO counts a reader, and opening a device may act on it, so
+// user-dirs.dirs named as a link to one is never opened. inotify tells of
+// every open of the node it watches.
+TEST_F(UserDirsFile, AFifoOrADeviceIsNeverOpened) {
+  struct Row {
+    const char *why;
+    bool device;
+  };
+  // clang-format off
+  const Row rows[] = {
+      {"a FIFO", false},
+      {"a device", true},
+  };
+  // clang-format on
+  for (const Row &row : rows) {
+    SCOPED_TRACE(row.why);
+    const std::string node = folder_.path() + "/node";
+    unlink(node.c_str());
+    if (row.device) {
+      // A node of its own for /dev/zero's device, so that no other
+      // process's open of /dev/zero is seen.
+      if (mknod(node.c_str(), S_IFCHR | 0600, makedev(1, 5)) != 0) {
+        std::printf("not checked: a device node cannot be made here (%s)\n",
+                    std::strerror(errno));
+        continue;
+      }
+    } else {
+      ASSERT_EQ(mkfifo(node.c_str(), 0600), 0);
+    }
+    const std::string link = folder_.path() + "/user-dirs.dirs";
+    unlink(link.c_str());
+    ASSERT_EQ(symlink(node.c_str(), link.c_str()), 0);
+    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(inotify_add_watch(watch, node.c_str(), IN_OPEN), 0);
+
+    EXPECT_EQ(read(link), "");
+    char event[sizeof(inotify_event) + 256];
+    EXPECT_EQ(::read(watch, event, sizeof event), -1) << "it was opened";
+    close(watch);
+  }
+}
+
+// The name may be given to a link to a FIFO between any two steps of a
+// read: a thread swaps the regular file and such a link back and forth
+// while the reads go on, and the FIFO must never be opened.
+TEST_F(UserDirsFile, ARaceNeverOpensAFifo) {
+  const std::string fifo = folder_.path() + "/fifo";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const std::string file =
+      folder_.write("user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"/x\"\n");
+  const std::string spare = folder_.path() + "/spare";
+  ASSERT_EQ(symlink(fifo.c_str(), spare.c_str()), 0);
+  const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  ASSERT_GE(watch, 0);
+  ASSERT_GE(inotify_add_watch(watch, fifo.c_str(), IN_OPEN), 0);
+
+  std::atomic<bool> done{false};
+  std::thread swapper([&] {
+    while (!done)
+      renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, spare.c_str(),
+                RENAME_EXCHANGE);
+  });
+  for (int i = 0; i < 2000; ++i)
+    read(file);
+  done = true;
+  swapper.join();
+  char event[sizeof(inotify_event) + 256];
+  EXPECT_EQ(::read(watch, event, sizeof event), -1) << "the FIFO was opened";
+  close(watch);
+}
+
+TEST_F(UserDirsFile, ReadsNoFurtherThanTheLimit) {
+  const std::string line = "XDG_DOCUMENTS_DIR=\"/first\"\n";
+  // The limit that the manual states, written out rather than taken from
+  // the code, so that a changed constant fails here.
+  const std::size_t limit = 65536;
+  struct Row {
+    std::string text;
+    std::string read;
+    const char *why;
+  };
+  const std::string filler_to_limit(limit - line.size() - 1, '#');
+  // A valid line as long as line, without its line feed.
+  const std::string last =
+      "XDG_DOCUMENTS_DIR=\"/" + std::string(line.size() - 21, 'x') + "\"";
+  // clang-format off
+  const Row rows[] = {
+      {line + filler_to_limit + "\n", line + filler_to_limit + "\n", "a file of exactly the limit is read whole"},
+      {line + std::string(limit, 'x') + "\nXDG_DOCUMENTS_DIR=\"/late\"\n", line, "a line that the limit cuts is left out, and all behind it"},
+      {std::string(limit + 1, 'x'), "", "one line longer than the limit"},
+      {line + filler_to_limit + "\nXDG_DOCUMENTS_DIR=\"/late\"\n", line + filler_to_limit + "\n", "a line that starts past the limit"},
+      {filler_to_limit + "\n" + last, filler_to_limit + "\n" + last, "a file of exactly the limit without a final line feed is read whole"},
+      {filler_to_limit + "\n" + last + "x", filler_to_limit + "\n", "one byte more: its last line is cut, and left out"},
+      {filler_to_limit + "\n" + last + "\n", filler_to_limit + "\n", "one byte more, a line feed: the line ends past the limit, left out"},
+  };
+  // clang-format on
+  for (const Row &row : rows) {
+    SCOPED_TRACE(row.why);
+    const std::string got = read(folder_.write("user-dirs.dirs", row.text));
+    EXPECT_EQ(got.size(), row.read.size());
+    EXPECT_TRUE(got == row.read);
+  }
 }
 
 } // namespace

@@ -1,0 +1,32 @@
+# What the test scripts share, sourced by each that needs it:
+#   fail MESSAGE...  says FAIL: MESSAGE and ends the script with status 1
+#   make_work        makes $work, a folder of the script's own that is
+#                    removed when the script ends
+#   dashdash "$@"    ends the script with status 2 unless the next argument
+#                    is --, which the caller then shifts away
+fail() {
+  echo "FAIL: $*"
+  exit 1
+}
+
+make_work() {
+  work=$(mktemp -d) || exit 2
+  trap 'rm -rf "$work"' EXIT
+}
+
+dashdash() {
+  [ "${1-}" = -- ] || { echo "$(basename "$0"): no -- before the command"; exit 2; }
+}
+
+# write_wrapper FILE COMMAND...: FILE becomes a script that runs COMMAND,
+# each of its words quoted whole, with the script's own arguments after.
+write_wrapper() {
+  wrapper=$1
+  shift
+  {
+    echo '#!/bin/sh'
+    printf 'exec'
+    for word; do printf " '%s'" "$(printf '%s' "$word" | sed "s/'/'\\\\''/g")"; done
+    echo ' "$@"'
+  } >"$wrapper" && chmod 755 "$wrapper"
+}
