@@ -6,6 +6,7 @@
 # usage: packaging/build_info.sh   (in the work tree, with SOURCE_DATE_EPOCH set)
 set -eu
 : "${SOURCE_DATE_EPOCH:?set SOURCE_DATE_EPOCH}"
+git() { command git -c safe.directory="$(pwd)" "$@"; }
 echo "commit: $(git rev-parse HEAD)"
 if [ -z "$(git status --porcelain --untracked-files=no)" ]; then
   echo "work tree: as committed"

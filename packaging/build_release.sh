@@ -11,6 +11,14 @@
 set -eu
 [ $# -eq 2 ] || { echo "usage: packaging/build_release.sh TREES OUT" >&2; exit 2; }
 trees=$1 out=$2
+# The work tree's git, even where git would refuse it as another user's.
+git() { command git -c safe.directory="$(pwd)" "$@"; }
+# A release is made from a commit: BUILDINFO names it, and the files carry
+# its time.
+git rev-parse --verify -q HEAD >/dev/null 2>&1 || {
+  echo "build_release.sh: a release is made from a git commit, and git finds none in $(pwd)" >&2
+  exit 1
+}
 : "${SOURCE_DATE_EPOCH:=$(git log -1 --format=%ct)}"
 export SOURCE_DATE_EPOCH
 rm -rf "$out"

@@ -2,6 +2,10 @@
 #   fail MESSAGE...  says FAIL: MESSAGE and ends the script with status 1
 #   make_work        makes $work, a folder of the script's own that is
 #                    removed when the script ends
+#   make_shared      makes $shared, the same but one that every user can
+#                    reach: in /tmp, since the build tree, where TMPDIR
+#                    points, may lie in a folder that only its owner
+#                    enters (a checkout in /root)
 #   dashdash "$@"    ends the script with status 2 unless the next argument
 #                    is --, which the caller then shifts away
 fail() {
@@ -11,7 +15,13 @@ fail() {
 
 make_work() {
   work=$(mktemp -d) || exit 2
-  trap 'rm -rf "$work"' EXIT
+  trap 'rm -rf "$work"; [ -z "${shared-}" ] || rm -rf "$shared"' EXIT
+}
+
+make_shared() {
+  shared=$(mktemp -d /tmp/shgetspecialfolderlocation-test.XXXXXX) || exit 2
+  chmod 755 "$shared"
+  trap 'rm -rf "${work-}" "$shared"' EXIT
 }
 
 dashdash() {

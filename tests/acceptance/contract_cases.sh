@@ -20,9 +20,28 @@ shift 2
 dashdash "$@"
 shift
 make_work
+# A case that runs the program as nobody runs in a fixture folder that
+# nobody can reach, with a copy of the program there: the build tree may
+# lie in a folder that only its owner enters (a checkout in /root).
+function=case_$name
+case $name in *_umask_[0-7][0-7][0-7]) function=case_${name%_*} ;; esac
+bin=$work
+if [ "$(id -u)" -eq 0 ] && sed -n "/^$function() {/,/^}/p" "$0" | grep -q other_user; then
+  make_shared
+  dir=$shared/fixture bin=$shared
+  n=$#
+  for word; do
+    n=$((n - 1))
+    if [ "$n" -eq 0 ]; then
+      cp "$word" "$shared/" || exit 2
+      word=$shared/$(basename "$word")
+    fi
+    set -- "$@" "$word"
+  done
+  shift $(($# / 2))
+fi
 # The program by one name, which another user may run too.
-chmod 755 "$work"
-write_wrapper "$work/program" "$@"
+write_wrapper "$bin/program" "$@"
 
 fail() {
   echo "FAIL: $*"
@@ -31,13 +50,13 @@ fail() {
 }
 
 # The program runs as nobody, for a case that root's rights would hide;
-# as another user than root, as that user. Skips (77) without a way.
+# as another user than root, as that user.
 as=
 other_user() {
   [ "$(id -u)" -eq 0 ] || return 0
   as="setpriv --reuid=nobody --regid=nogroup --clear-groups"
-  $as true 2>/dev/null || { echo "SKIP: setpriv cannot run as nobody"; exit 77; }
-  $as test -x "$dir" 2>/dev/null || { echo "SKIP: nobody cannot reach $dir"; exit 77; }
+  $as true 2>/dev/null || fail "setpriv cannot run as nobody"
+  $as test -x "$dir" 2>/dev/null || fail "nobody cannot reach $dir"
 }
 
 # The program's umask, not that of the checks around it.
@@ -52,7 +71,7 @@ lookup() {
   shift
   (
     [ -z "$mask" ] || umask "$mask"
-    exec $as env -i HOME="$dir/home" "$@" "$work/program" "$id"
+    exec $as env -i HOME="$dir/home" "$@" "$bin/program" "$id"
   ) >"$work/out" 2>"$work/err"
   status=$?
   [ "$status" -eq 0 ] || fail "$id: exit status $status"

@@ -6,19 +6,22 @@
 #
 # usage: full_disk.sh DIR -- COMMAND [ARG...]
 #
-# DIR is made and a one-page tmpfs mounted on it for the run; without root
-# it skips (77).
+# DIR is made and a one-page tmpfs mounted on it for the run: as root, or
+# else as root of a user and mount namespace of the run's own.
 set -u
 . "$(dirname "$0")/../lib.sh"
+if [ "$(id -u)" -ne 0 ]; then
+  exec unshare --map-root-user --mount sh "$0" "$@" ||
+    fail "no user namespace can be made here to mount the file system in"
+fi
 dir=$1
 shift
 dashdash "$@"
 shift
-[ "$(id -u)" -eq 0 ] || { echo "SKIP: mounting a small file system needs root"; exit 77; }
 
 mkdir -p "$dir" || exit 2
 mount -t tmpfs -o size=4k,mode=0700 tmpfs "$dir" 2>/dev/null ||
-  { echo "SKIP: no tmpfs can be mounted here"; exit 77; }
+  fail "no tmpfs can be mounted on $dir"
 trap 'umount "$dir"' EXIT
 
 # The page, less 8 bytes: the name line alone, 15 bytes, does not fit.

@@ -1,16 +1,21 @@
 #!/bin/sh
 # Runs a fully static program in a root that holds nothing but the program,
 # an /etc/passwd and an nsswitch.conf that names modules which are not
-# there: it must find the passwd home without loading any of them. Needs
-# root for chroot, and skips (77) without it.
+# there: it must find the passwd home without loading any of them. chroot
+# needs root: another user runs this as root of a user namespace of its
+# own, where no other user can be taken on, so that the rows of other
+# users are not checked (and say so).
 #
 # usage: check_empty_root.sh PROGRAM [EMULATOR...]
 set -u
 . "$(dirname "$0")/../lib.sh"
 program=$1
 shift
-[ "$(id -u)" -eq 0 ] || { echo "SKIP: chroot needs root"; exit 77; }
-chroot=$(command -v chroot) || { echo "SKIP: no chroot"; exit 77; }
+if [ "$(id -u)" -ne 0 ]; then
+  exec env TOOL_USER_NAMESPACE=yes unshare --map-root-user sh "$0" "$program" "$@" ||
+    fail "no user namespace can be made here to chroot in"
+fi
+chroot=$(command -v chroot) || fail "no chroot"
 
 readelf -l "$program" | grep -q 'INTERP' && fail "the program asks for a dynamic loader"
 readelf -d "$program" | grep -q 'NEEDED' && fail "the program needs shared objects"
@@ -46,9 +51,16 @@ fi
 check() { # WHY USERSPEC WANT [VAR=VALUE...]
   why=$1 user=$2 want=$3
   shift 3
+  if [ "${TOOL_USER_NAMESPACE-}" = yes ] && [ "$user" != 0:0 ]; then
+    echo "not checked: $why (user $user needs root)"
+    return
+  fi
   # shellcheck disable=SC2086
   # The status after a dot, so that the output keeps its last line feeds.
-  got=$(env -i "$@" "$chroot" --userspec="$user" "$root" $run 5 2>"$root/err"; echo ".$?")
+  # In a user namespace no groups can be set, so chroot runs as it is.
+  userspec=--userspec=$user
+  [ "${TOOL_USER_NAMESPACE-}" != yes ] || userspec=
+  got=$(env -i "$@" "$chroot" $userspec "$root" $run 5 2>"$root/err"; echo ".$?")
   status=${got##*.}
   got=${got%.*}
   [ "$status" -eq 0 ] || fail "$why: exit status $status"

@@ -8,6 +8,7 @@
 #include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -200,12 +201,28 @@ TEST_F(UserDirsFile, WhatIsNoReadableRegularFileReadsAsEmpty) {
   EXPECT_EQ(read("/proc/self/mem"), "") << "a file whose read fails";
 }
 
+// Root reads every file, so as root the read is made by a child that has
+// become nobody, in a folder of mode 0755 that nobody can reach.
 TEST_F(UserDirsFile, UnreadableFile) {
-  if (geteuid() == 0)
-    GTEST_SKIP() << "root reads every file";
   const std::string file = folder_.write("user-dirs.dirs", "XDG_X=\"/x\"\n");
   ASSERT_EQ(chmod(file.c_str(), 0), 0);
-  EXPECT_EQ(read(file), "");
+  if (geteuid() != 0) {
+    EXPECT_EQ(read(file), "");
+    return;
+  }
+  ASSERT_EQ(chmod(folder_.path().c_str(), 0755), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    const bool unreadable = setgid(65534) == 0 && setuid(65534) == 0 &&
+                            access(file.c_str(), R_OK) != 0 &&
+                            read(file).empty();
+    _exit(unreadable ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+      << "as nobody, the file unreadable to it did not read as empty";
 }
 
 TEST_F(UserDirsFile, FifoWithoutWriterDoesNotBlock) {
