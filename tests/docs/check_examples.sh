@@ -42,7 +42,7 @@ run() { # with|without [--in-home] [ARG...]
 }
 home=$fixture/home
 
-for name in create every-folder; do
+for name in transcript create every-folder; do
   $example "$readme" "$name" >"$work/readme.$name" || exit 2
   $example "$manual" "$name" >"$work/manual.$name" || exit 2
   cmp -s "$work/readme.$name" "$work/manual.$name" ||

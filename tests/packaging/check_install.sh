@@ -28,7 +28,7 @@ odd=$(cd "$prefix" && find . -mindepth 1 \( -type d ! -perm 0755 \) -o \
 [ -z "$odd" ] || { echo "FAIL: installed with other modes: $odd"; exit 1; }
 # The README names the build tree build/linux, from the source folder.
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
-sh "$source_dir/tests/docs/example.sh" "$source_dir/README.md" uninstall |
+sh "$source_dir/tests/docs/example.sh" "$source_dir/CONTRIBUTING.md" uninstall |
   sed 's/^sudo //' >"$work/uninstall" || exit 2
 mkdir "$work/build" && ln -s "$build" "$work/build/linux" || exit 2
 (cd "$work" && sh -e uninstall) || { echo "FAIL: the README's uninstall fails"; exit 1; }

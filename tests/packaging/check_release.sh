@@ -38,9 +38,9 @@ for arch in x86 x64; do
 done
 
 # The PowerShell completion names the folder that its zip unpacks to, in
-# the line that the README gives for the profile.
-load=$(grep -o '\. "$HOME\\Tools\\[^"]*"' README.md | head -n 1)
-[ -n "$load" ] || fail "the README gives no line that loads the completion"
+# the line that docs/windows.md gives for the profile.
+load=$(grep -o '\. "$HOME\\Tools\\[^"]*"' docs/windows.md | head -n 1)
+[ -n "$load" ] || fail "docs/windows.md gives no line that loads the completion"
 unzip -p "$dir/$base-windows-x64.zip" "$base-windows-x64/SHGetSpecialFolderLocation-completion.ps1" |
   grep -qF "$load" || fail "the completion's comment does not say $load"
 

@@ -1,0 +1,27 @@
+#!/bin/sh
+# The README's cmd transcript against the Windows program under Wine: the
+# command after the prompt, run, must print the lines below it, with the
+# user's own folder for ada's. Under Wine, that is the user's name.
+#
+# usage: check_cmd_transcript.sh README EXE -- WINE...
+set -u
+. "$(dirname "$0")/../lib.sh"
+readme=$1 exe=$2
+shift 2
+dashdash "$@"
+shift
+make_work
+
+sh "$(dirname "$0")/example.sh" "$readme" cmd-transcript >"$work/transcript" || exit 2
+command=$(sed -n '1s/^C:\\>SHGetSpecialFolderLocation //p' "$work/transcript")
+[ -n "$command" ] || fail "the transcript's first line is no run of the program"
+user=$(id -un)
+sed '1d; s/\\users\\ada\\/\\users\\'"$user"'\\/' "$work/transcript" >"$work/want"
+cp "$exe" "$work/SHGetSpecialFolderLocation.exe" || exit 2
+# shellcheck disable=SC2086
+# Wine's shell ends this path in a backslash, which Windows's does not.
+(cd "$work" && "$@" SHGetSpecialFolderLocation.exe $command) | tr -d '\r' |
+  sed 's/\\$//' >"$work/out" || fail "the program fails on $command"
+cmp -s "$work/want" "$work/out" ||
+  { diff "$work/want" "$work/out"; fail "the cmd transcript is not what the program prints"; }
+echo "the cmd transcript is what the program prints"
