@@ -7,7 +7,8 @@
 # - any other Linux build: the layout of a Debian package, with the manual
 #   page compressed and the copyright file and changelog in the
 #   documentation folder, which `cmake --install --prefix /usr/local` suits
-#   too.
+#   too; or, with TOOL_RPM, the layout of an RPM for Fedora and its kin, the
+#   licence under share/licenses and zsh's completion in site-functions.
 # The documentation folder is named after the package, as Debian wants it;
 # a packager's own CMAKE_INSTALL_DOCDIR stands.
 set(package_name ${TOOL_PACKAGE_NAME})
@@ -42,8 +43,13 @@ install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${completions}/${program}.bash
   DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions
   RENAME ${program})
+if(TOOL_RPM)
+  set(zsh_completions site-functions)
+else()
+  set(zsh_completions vendor-completions)
+endif()
 install(FILES ${completions}/_${program}
-  DESTINATION ${CMAKE_INSTALL_DATADIR}/zsh/vendor-completions)
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/zsh/${zsh_completions})
 install(FILES ${completions}/${program}.fish
   DESTINATION ${CMAKE_INSTALL_DATADIR}/fish/vendor_completions.d)
 
@@ -74,6 +80,17 @@ add_custom_command(OUTPUT ${docs}/changelog.gz
   VERBATIM
   COMMENT "Writing the Debian changelog")
 add_custom_target(debian_docs ALL DEPENDS ${page}.gz ${docs}/changelog.gz)
+install(FILES ${page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+# An RPM's licence goes where Fedora's %license puts it, and its changelog
+# is in the package's header (packaging.cmake); the documentation folder
+# holds CHANGELOG.md itself.
+if(TOOL_RPM)
+  install(FILES ${PROJECT_SOURCE_DIR}/LICENSE
+    DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/licenses/${package_name})
+  install(FILES ${PROJECT_SOURCE_DIR}/CHANGELOG.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+  return()
+endif()
 
 # The copyright file in Debian's machine-readable format, with the licence
 # text of LICENSE itself, from its permission notice on.
@@ -96,6 +113,5 @@ License: Expat
  ${license}
 ")
 
-install(FILES ${page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${docs}/copyright ${docs}/changelog.gz
   DESTINATION ${CMAKE_INSTALL_DOCDIR})

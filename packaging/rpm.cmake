@@ -1,0 +1,44 @@
+# The RPM, for Fedora, openSUSE, RHEL and their kin: the same program and
+# install rules as the .deb, in their layout (install.cmake), with the
+# changelog of CHANGELOG.md in its header. Built the same bytes from the
+# same sources: rpmbuild takes the build time and clamps every file's time
+# to SOURCE_DATE_EPOCH (cpack_options.cmake sets it), names no build host,
+# and runs none of the distribution's post-install steps, which would strip
+# and compress again what is already stripped and compressed.
+set(CPACK_GENERATOR RPM)
+set(CPACK_RPM_FILE_NAME RPM-DEFAULT)
+set(CPACK_RPM_PACKAGE_RELEASE 1)
+set(CPACK_RPM_PACKAGE_LICENSE MIT)
+set(CPACK_RPM_PACKAGE_SUMMARY "Tell where a special folder of the desktop lies")
+set(CPACK_RPM_PACKAGE_GROUP "Applications/System")
+set(CPACK_RPM_PACKAGE_URL "${TOOL_RELEASE_URL}")
+set(CPACK_RPM_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
+set(CPACK_SET_DESTDIR OFF)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_RPM_SPEC_MORE_DEFINE [[
+%define packager @TOOL_MAINTAINER@
+%define _buildhost reproducible
+%define source_date_epoch_from_changelog 0
+%define use_source_date_epoch_as_buildtime 1
+%define clamp_mtime_to_source_date_epoch 1
+%define _build_id_links none
+%define debug_package %{nil}
+%define __os_install_post %{nil}
+]])
+string(CONFIGURE "${CPACK_RPM_SPEC_MORE_DEFINE}" CPACK_RPM_SPEC_MORE_DEFINE @ONLY)
+# The folders that the system's own packages own.
+set(CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION
+  /usr/share/man /usr/share/man/man1
+  /usr/share/bash-completion /usr/share/bash-completion/completions
+  /usr/share/zsh /usr/share/zsh/site-functions
+  /usr/share/fish /usr/share/fish/vendor_completions.d
+  /usr/share/licenses)
+set(rpm_changelog ${PROJECT_BINARY_DIR}/rpm-changelog)
+execute_process(
+  COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/rpm_changelog.sh ${PROJECT_SOURCE_DIR}/CHANGELOG.md
+    ${TOOL_MAINTAINER}
+  OUTPUT_FILE ${rpm_changelog} RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "packaging/rpm_changelog.sh failed on CHANGELOG.md")
+endif()
+set(CPACK_RPM_CHANGELOG_FILE ${rpm_changelog})

@@ -1,0 +1,61 @@
+#!/bin/sh
+# Makes the RPM of a build tree twice, under this umask and under 022, and
+# wants the same bytes; wants rpmlint (with the project's configuration)
+# to report no error; wants rpm -qlp to list exactly FILE...; then installs
+# it with rpm into a scratch root of its own, runs the program there on
+# folder 40 with a home of the test's, removes it with rpm -e, and wants
+# nothing of it left. Another user than root runs rpm as root of a user
+# namespace of its own.
+#
+# usage: check_rpm.sh BUILD_DIR RPMLINT_CONFIG FILE...
+set -u
+. "$(dirname "$0")/../lib.sh"
+if [ "$(id -u)" -ne 0 ] && [ "${TOOL_USER_NAMESPACE-}" != yes ]; then
+  exec env TOOL_USER_NAMESPACE=yes unshare --map-root-user sh "$0" "$@" ||
+    fail "no user namespace can be made here to install the RPM in"
+fi
+build=$1 config=$2
+shift 2
+make_work
+export LC_ALL=C
+
+make_rpm() { # OUT
+  sh "$(dirname "$0")/../../packaging/make_package.sh" "$build" "$1" RPM >"$work/cpack.log" 2>&1 ||
+    { cat "$work/cpack.log"; fail "cpack"; }
+}
+make_rpm "$work/first"
+package=$(ls "$work/first"/*.rpm 2>/dev/null | head -n 1)
+[ -n "$package" ] || fail "no .rpm made"
+(umask 022 && make_rpm "$work/second")
+cmp -s "$package" "$work/second/$(basename "$package")" ||
+  fail "the RPM made under umask 022 differs from the one made under $(umask)"
+
+rpmlint -c "$config" "$package" >"$work/lint" 2>&1
+grep -E ': E: ' "$work/lint" && fail "rpmlint reports the errors above"
+grep -q ' 0 errors' "$work/lint" || { cat "$work/lint"; fail "rpmlint did not run"; }
+
+rpm -qlp "$package" >"$work/listed" 2>/dev/null || fail "rpm -qlp"
+# Only the files: the folders that the package owns are listed too.
+rpm -qp --qf '[%{FILEMODES:perms} %{FILENAMES}\n]' "$package" | awk '$1 !~ /^d/ { print substr($2, 2) }' |
+  sort >"$work/got"
+printf '%s\n' "$@" | sort >"$work/want"
+cmp -s "$work/want" "$work/got" || { diff -u "$work/want" "$work/got"; fail "the RPM holds other files"; }
+
+root=$work/root
+mkdir -p "$root" "$work/home"
+rpm --root "$root" --dbpath /var/lib/rpm --initdb || fail "rpm --initdb"
+# The scratch root has no C library package to meet the dependency on.
+rpm --root "$root" --dbpath /var/lib/rpm -i --nodeps "$package" || fail "rpm -i"
+out=$(env -i HOME="$work/home" "$root/usr/bin/SHGetSpecialFolderLocation" 40) || fail "the installed program fails"
+[ "$out" = "
+$work/home" ] || fail "the installed program writes '$out'"
+for file; do [ -f "$root/$file" ] || fail "rpm did not install $file"; done
+rpm --root "$root" --dbpath /var/lib/rpm -e "$(rpm -qp --qf '%{NAME}' "$package")" || fail "rpm -e"
+left=$(cd "$root" && find . -path ./var -prune -o -path ./usr/lib/sysimage -prune -o ! -type d -print)
+[ -z "$left" ] || fail "rpm -e left: $left"
+# The folders that the package owns go too; those above them belong to
+# the system's own packages, which the scratch root lacks.
+for folder in $(rpm -qp --qf '[%{FILEMODES:perms} %{FILENAMES}\n]' "$package" | awk '$1 ~ /^d/ { print $2 }'); do
+  [ ! -e "$root$folder" ] || fail "rpm -e left $folder"
+done
+echo "$(basename "$package"): made the same twice, lint-clean, installed, run and removed"
