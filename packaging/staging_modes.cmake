@@ -24,3 +24,16 @@ foreach(entry IN LISTS entries ITEMS "${CPACK_TEMPORARY_DIRECTORY}")
     endif()
   endif()
 endforeach()
+
+# Every entry's time is SOURCE_DATE_EPOCH. The archives take that time
+# themselves; rpmbuild takes each file's own, clamped to it, which would
+# keep the time that a checkout gave a source file older than the commit.
+if(DEFINED ENV{SOURCE_DATE_EPOCH})
+  foreach(entry IN LISTS entries ITEMS "${CPACK_TEMPORARY_DIRECTORY}")
+    execute_process(COMMAND touch -h -d "@$ENV{SOURCE_DATE_EPOCH}" "${entry}"
+      RESULT_VARIABLE touched)
+    if(NOT touched EQUAL 0)
+      message(FATAL_ERROR "cannot set the time of '${entry}'")
+    endif()
+  endforeach()
+endif()
