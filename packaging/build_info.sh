@@ -16,6 +16,6 @@ fi
 echo "SOURCE_DATE_EPOCH: $SOURCE_DATE_EPOCH"
 for tool in cmake g++ ld aarch64-linux-gnu-g++ aarch64-linux-gnu-ld \
   i686-w64-mingw32-g++ i686-w64-mingw32-ld x86_64-w64-mingw32-g++ \
-  x86_64-w64-mingw32-ld dpkg-deb rpmbuild; do
+  x86_64-w64-mingw32-ld dpkg-deb rpmbuild wixl; do
   echo "$tool: $("$tool" --version 2>/dev/null | head -n 1)"
 done

@@ -1,8 +1,8 @@
 #!/bin/sh
 # The one recipe of the release files. Each release preset is built, without
 # its tests, in a tree of its own under TREES and packaged there
-# (make_package.sh); the .deb, the RPM, the tarballs and the zips land in
-# OUT beside
+# (make_package.sh, make_msi.sh); the .deb, the RPM, the tarballs, the zips
+# and the Windows Installer packages land in OUT beside
 # their SHA256SUMS and BUILDINFO (build_info.sh). They carry the time of
 # SOURCE_DATE_EPOCH, or of the last commit when it is not set. tools/package
 # and tools/rebuild-release both make a release this way, so that the
@@ -30,9 +30,10 @@ for preset in linux linux-rpm linux-static linux-aarch64-static windows-x86 wind
   cmake --preset "$preset" -B "$tree" -DBUILD_TESTING=OFF >/dev/null
   cmake --build "$tree" -j "$(nproc)" >/dev/null
   sh packaging/make_package.sh "$tree" "$tree/packages" >/dev/null
+  case $preset in windows-*) sh packaging/make_msi.sh "$tree" "$tree/packages" ;; esac
   for file in "$tree/packages/"*; do
-    case $file in *.deb | *.rpm | *.tar.gz | *.zip) cp "$file" "$out/" ;; esac
+    case $file in *.deb | *.rpm | *.tar.gz | *.zip | *.msi) cp "$file" "$out/" ;; esac
   done
 done
-(cd "$out" && printf "%s\n" *.deb *.rpm *.tar.gz *.zip | LC_ALL=C sort | xargs sha256sum -- >SHA256SUMS)
+(cd "$out" && printf "%s\n" *.deb *.rpm *.tar.gz *.zip *.msi | LC_ALL=C sort | xargs sha256sum -- >SHA256SUMS)
 sh packaging/build_info.sh >"$out/BUILDINFO"

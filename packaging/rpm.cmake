@@ -4,7 +4,8 @@
 # same sources: rpmbuild takes the build time and clamps every file's time
 # to SOURCE_DATE_EPOCH (cpack_options.cmake sets it), names no build host,
 # and runs none of the distribution's post-install steps, which would strip
-# and compress again what is already stripped and compressed.
+# and compress again what is already stripped and compressed. Its database
+# is the build tree's, not the one that Debian's rpm keeps in the home.
 set(CPACK_GENERATOR RPM)
 set(CPACK_RPM_FILE_NAME RPM-DEFAULT)
 set(CPACK_RPM_PACKAGE_RELEASE 1)
@@ -17,6 +18,7 @@ set(CPACK_SET_DESTDIR OFF)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_RPM_SPEC_MORE_DEFINE [[
 %define packager @TOOL_MAINTAINER@
+%define _dbpath @PROJECT_BINARY_DIR@/rpmdb
 %define _buildhost reproducible
 %define source_date_epoch_from_changelog 0
 %define use_source_date_epoch_as_buildtime 1

@@ -1,5 +1,5 @@
 #!/bin/sh
-# Checks the release files that tools/package makes: the six files by name,
+# Checks the release files that tools/package makes: the files by name,
 # their SHA256SUMS, the licence in each, the README's unpacking of a
 # tarball and of its completions as they stand there, and that the
 # portable programs
@@ -14,7 +14,8 @@ make_work
 
 base=$name-$version
 files="${name}_${version}_amd64.deb $base-1.x86_64.rpm $base-linux-x86_64.tar.gz
-$base-linux-aarch64.tar.gz $base-windows-x86.zip $base-windows-x64.zip"
+$base-linux-aarch64.tar.gz $base-windows-x86.zip $base-windows-x64.zip
+$base-windows-x86.msi $base-windows-x64.msi"
 for file in $files; do
   [ -f "$dir/$file" ] || fail "no $file"
 done
@@ -114,4 +115,4 @@ for program in "$2" "$3"; do
     fail "$program writes otherwise than the .deb's program"
   }
 done
-echo "the six release files check, and the three Linux programs agree"
+echo "the $(echo $files | wc -w) release files check, and the three Linux programs agree"

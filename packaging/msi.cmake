@@ -1,0 +1,48 @@
+# The Windows Installer package's source (msi.wxs.in), in msi/ of the build
+# tree, which packaging/make_msi.sh builds with wixl. Its codes are
+# derived, not drawn: the UpgradeCode from the program and its width alone,
+# so that every version replaces the one before; the ProductCode, the
+# component's code and the package's own code (the summary's revision,
+# which make_msi.sh sets) from the version too, so that the same sources
+# make the same package. The x86 and x64 packages have codes of their own
+# and can stand side by side. A second source, of the lower version 0.9.0,
+# is for the test of an upgrade.
+set(msi_namespace 3b6f7c5e-2c1a-5d43-9a4e-5f0e8b2d7c61)
+function(msi_code out name)
+  string(UUID code NAMESPACE ${msi_namespace} NAME "${PROJECT_NAME} ${TOOL_WINDOWS_SYSTEM} ${name}"
+    TYPE SHA1 UPPER)
+  set(${out} ${code} PARENT_SCOPE)
+endfunction()
+if(TOOL_WINDOWS_64)
+  set(msi_program_files ProgramFiles64Folder)
+  set(msi_win64 yes)
+  set(TOOL_MSI_ARCH x64)
+  # The summary's platform, as Windows Installer names it.
+  set(msi_platform x64)
+else()
+  set(msi_program_files ProgramFilesFolder)
+  set(msi_win64 no)
+  set(TOOL_MSI_ARCH x86)
+  set(msi_platform Intel)
+endif()
+msi_code(msi_upgrade_code upgrade)
+foreach(msi_version ${PROJECT_VERSION} 0.9.0)
+  msi_code(msi_product_code "product ${msi_version}")
+  msi_code(msi_component "component ${msi_version}")
+  msi_code(msi_package_code "package ${msi_version}")
+  if(msi_version STREQUAL PROJECT_VERSION)
+    set(msi_name ${PROJECT_NAME})
+  else()
+    set(msi_name older)
+  endif()
+  configure_file(${CMAKE_CURRENT_LIST_DIR}/msi.wxs.in ${PROJECT_BINARY_DIR}/msi/${msi_name}.wxs @ONLY)
+  # What make_msi.sh needs besides the source: the package's file name, its
+  # width, its own code and the summary's fields.
+  file(WRITE ${PROJECT_BINARY_DIR}/msi/${msi_name}.settings
+    "file=${TOOL_PACKAGE_NAME}-${msi_version}-${TOOL_WINDOWS_SYSTEM}.msi\n"
+    "arch=${TOOL_MSI_ARCH}\n"
+    "template=${msi_platform};1033\n"
+    "package_code={${msi_package_code}}\n"
+    "subject=${PROJECT_NAME} ${msi_version}\n"
+    "author=${TOOL_COMPANY}\n")
+endforeach()

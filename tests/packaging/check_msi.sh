@@ -1,0 +1,82 @@
+#!/bin/sh
+# The Windows Installer package of a Windows build tree, under Wine's
+# msiexec in PREFIX: made twice, under this umask and in French under 027,
+# the same bytes; its properties those of the program; then a package of a
+# lower version installed, this one installed over it, which replaces it
+# and leaves one entry under the Uninstall key, its files in FOLDER of
+# drive C and the program there printing folder 36; the lower version
+# refused over it; removed, with its files, folder and entry; and a second
+# removal told that the product is not installed. msiexec's status is the
+# low byte of Windows's code under Wine: 1603 is 67, 1605 is 69.
+#
+# usage: check_msi.sh BUILD_DIR EPOCH PREFIX FOLDER -- WINE...
+set -u
+. "$(dirname "$0")/../lib.sh"
+build=$1 epoch=$2 prefix=$3 folder=$4
+shift 4
+dashdash "$@"
+shift
+make_work
+: "${SOURCE_DATE_EPOCH:=$epoch}"
+export SOURCE_DATE_EPOCH
+make_msi="$(dirname "$0")/../../packaging/make_msi.sh"
+
+mkdir "$work/first" "$work/second" "$work/older"
+sh "$make_msi" "$build" "$work/first" || fail "make_msi.sh"
+(umask 027 && LC_ALL=fr_FR.UTF-8 sh "$make_msi" "$build" "$work/second") || fail "make_msi.sh under umask 027"
+package=$(ls "$work/first"/*.msi)
+cmp -s "$package" "$work/second/$(basename "$package")" ||
+  fail "the package made under umask 027 in French differs"
+sh "$make_msi" "$build" "$work/older" older || fail "make_msi.sh older"
+older=$(ls "$work/older"/*.msi)
+
+property() { msiinfo export "$1" Property | tr -d '\r' | sed -n "s/^$2\t//p"; }
+version=$(sed -n 's/^subject=SHGetSpecialFolderLocation //p' "$build/msi/SHGetSpecialFolderLocation.settings")
+[ "$(property "$package" ProductVersion)" = "$version" ] || fail "ProductVersion is $(property "$package" ProductVersion)"
+[ "$(property "$package" ProductName)" = SHGetSpecialFolderLocation ] || fail "ProductName"
+[ "$(property "$package" Manufacturer)" = "The SHGetSpecialFolderLocation authors" ] ||
+  fail "Manufacturer is $(property "$package" Manufacturer)"
+code=$(property "$package" ProductCode)
+older_code=$(property "$older" ProductCode)
+
+msiexec() { # WANTED-STATUS ARG...
+  want=$1
+  shift
+  (cd "$work" && "$@" >/dev/null 2>&1)
+  got=$?
+  [ "$got" -eq "$want" ] || fail "msiexec $*: status $got, wanted $want"
+}
+# The Uninstall entries of $entry_code, in the registry's 64-bit and 32-bit
+# views; a 32-bit Windows has one view, which both name.
+entries() {
+  for view in 64 32; do
+    "$@" reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' /reg:$view 2>/dev/null
+  done | tr -d '\r' | sort -u | grep -cF "Uninstall\\$entry_code"
+}
+cp "$package" "$older" "$work/" || exit 2
+new=$(basename "$package") old=$(basename "$older")
+installed=$prefix/drive_c/$folder
+
+# Neither is installed as the test starts, even after a run that ended
+# half way.
+for leftover in "$new" "$old"; do
+  (cd "$work" && "$@" msiexec /x "$leftover" /qn >/dev/null 2>&1)
+done
+msiexec 0 "$@" msiexec /i "$old" /qn
+msiexec 0 "$@" msiexec /i "$new" /qn
+for file in SHGetSpecialFolderLocation.exe LICENSE CHANGELOG.md SHGetSpecialFolderLocation-completion.ps1; do
+  [ -f "$installed/$file" ] || fail "no $folder/$file"
+done
+entry_code=$code
+[ "$(entries "$@")" -eq 1 ] || fail "$(entries "$@") Uninstall entries of $code, wanted 1"
+entry_code=$older_code
+[ "$(entries "$@")" -eq 0 ] || fail "the lower version's entry stayed"
+out=$("$@" "$installed/SHGetSpecialFolderLocation.exe" 36 | tr -d '\r' | sed -n 2p)
+[ "$out" = 'C:\windows' ] || fail "the installed program prints '$out' for 36"
+msiexec 67 "$@" msiexec /i "$old" /qn
+msiexec 0 "$@" msiexec /x "$new" /qn
+[ ! -e "$installed" ] || fail "msiexec /x left $folder: $(ls -A "$installed")"
+entry_code=$code
+[ "$(entries "$@")" -eq 0 ] || fail "msiexec /x left the Uninstall entry"
+msiexec 69 "$@" msiexec /x "$code" /qn
+echo "$new: the same bytes twice; installed over $old, run, refused the downgrade, removed"
