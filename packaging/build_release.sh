@@ -1,8 +1,9 @@
 #!/bin/sh
 # The one recipe of the release files. Each release preset is built, without
 # its tests, in a tree of its own under TREES and packaged there
-# (make_package.sh, make_msi.sh); the .deb, the RPM, the tarballs, the zips
-# and the Windows Installer packages land in OUT beside
+# (make_package.sh, make_msi.sh); the .deb, the RPM, the tarballs, the zips,
+# the Windows Installer packages and the Scoop and winget manifests
+# (manifests.sh) land in OUT beside
 # their SHA256SUMS and BUILDINFO (build_info.sh). They carry the time of
 # SOURCE_DATE_EPOCH, or of the last commit when it is not set. tools/package
 # and tools/rebuild-release both make a release this way, so that the
@@ -35,5 +36,14 @@ for preset in linux linux-rpm linux-static linux-aarch64-static windows-x86 wind
     case $file in *.deb | *.rpm | *.tar.gz | *.zip | *.msi) cp "$file" "$out/" ;; esac
   done
 done
-(cd "$out" && printf "%s\n" *.deb *.rpm *.tar.gz *.zip *.msi | LC_ALL=C sort | xargs sha256sum -- >SHA256SUMS)
+# SHA256SUMS of the files of OUT that the patterns name, in OUT.
+sums() {
+  # shellcheck disable=SC2048,SC2086
+  (cd "$out" && printf "%s\n" $* | LC_ALL=C sort | xargs sha256sum -- >SHA256SUMS)
+}
+sums '*.deb *.rpm *.tar.gz *.zip *.msi'
+# The Scoop and winget manifests name the Windows files' hashes; then they
+# are listed too.
+sh packaging/manifests.sh "$out" "$trees/windows-x64/release.settings"
+sums '*.deb *.rpm *.tar.gz *.zip *.msi *.json *.yaml'
 sh packaging/build_info.sh >"$out/BUILDINFO"

@@ -46,4 +46,13 @@ else()
   set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/deb_post_build.cmake)
 endif()
 
+# What the release's manifests say of it (packaging/manifests.sh).
+file(WRITE ${PROJECT_BINARY_DIR}/release.settings
+  "name=${TOOL_PACKAGE_NAME}\n"
+  "version=${PROJECT_VERSION}\n"
+  "url=${TOOL_RELEASE_URL}\n"
+  "program=${PROJECT_NAME}\n"
+  "description=${PROJECT_DESCRIPTION}\n"
+  "publisher=${TOOL_COMPANY}\n")
+
 include(CPack)

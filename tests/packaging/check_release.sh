@@ -15,7 +15,10 @@ make_work
 base=$name-$version
 files="${name}_${version}_amd64.deb $base-1.x86_64.rpm $base-linux-x86_64.tar.gz
 $base-linux-aarch64.tar.gz $base-windows-x86.zip $base-windows-x64.zip
-$base-windows-x86.msi $base-windows-x64.msi"
+$base-windows-x86.msi $base-windows-x64.msi $name.json
+SHGetSpecialFolderLocation.SHGetSpecialFolderLocation.yaml
+SHGetSpecialFolderLocation.SHGetSpecialFolderLocation.installer.yaml
+SHGetSpecialFolderLocation.SHGetSpecialFolderLocation.locale.en-US.yaml"
 for file in $files; do
   [ -f "$dir/$file" ] || fail "no $file"
 done
@@ -24,6 +27,7 @@ listed=$(awk '{ print $2 }' "$dir/SHA256SUMS" | LC_ALL=C sort)
 [ "$listed" = "$(printf '%s\n' $files | LC_ALL=C sort)" ] ||
   fail "SHA256SUMS lists other files: $listed"
 
+/usr/bin/python3 tests/packaging/check_manifests.py "$dir" "$version" || fail "the manifests"
 dpkg-deb -x "$dir/${name}_${version}_amd64.deb" "$work/deb"
 [ -s "$work/deb/usr/share/doc/$name/copyright" ] || fail "the .deb has no copyright file"
 perl tests/packaging/check_copyright.pl "$work/deb/usr/share/doc/$name/copyright" LICENSE ||

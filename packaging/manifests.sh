@@ -1,0 +1,118 @@
+#!/bin/sh
+# Writes the Scoop and winget manifests of a release into its folder, from
+# its own files: the zips and Windows Installer packages that SHA256SUMS
+# lists there, with their hashes, each at URL/VERSION/FILE (URL the
+# TOOL_RELEASE_URL of the build, in SETTINGS). Scoop's is one JSON file;
+# winget's are the three files of its multi-file schema, with the hashes in
+# upper case, as winget writes them.
+#
+# usage: packaging/manifests.sh RELEASE_DIR SETTINGS
+set -eu
+dir=$1 settings=$2
+setting() { sed -n "s/^$1=//p" "$settings"; }
+name=$(setting name) version=$(setting version) url=$(setting url)
+program=$(setting program) description=$(setting description)
+publisher=$(setting publisher)
+hash() { awk -v file="$1" '$2 == file { print $1 }' "$dir/SHA256SUMS"; }
+upper() { printf '%s' "$1" | tr '[:lower:]' '[:upper:]'; }
+product_code() { msiinfo export "$dir/$1" Property | tr -d '\r' | sed -n 's/^ProductCode\t//p'; }
+for arch in x64 x86; do
+  zip=$name-$version-windows-$arch.zip msi=$name-$version-windows-$arch.msi
+  [ -n "$(hash "$zip")" ] && [ -n "$(hash "$msi")" ] ||
+    { echo "manifests.sh: SHA256SUMS lacks $zip or $msi" >&2; exit 1; }
+done
+zip64=$name-$version-windows-x64.zip zip32=$name-$version-windows-x86.zip
+
+cat >"$dir/$name.json" <<JSON
+{
+    "version": "$version",
+    "description": "$description",
+    "homepage": "$url",
+    "license": "MIT",
+    "architecture": {
+        "64bit": {
+            "url": "$url/$version/$zip64",
+            "hash": "$(hash "$zip64")",
+            "extract_dir": "${zip64%.zip}"
+        },
+        "32bit": {
+            "url": "$url/$version/$zip32",
+            "hash": "$(hash "$zip32")",
+            "extract_dir": "${zip32%.zip}"
+        }
+    },
+    "bin": "$program.exe",
+    "checkver": {
+        "url": "$url/",
+        "regex": "$name-([\\\\d.]+)-windows-x64\\\\.zip"
+    },
+    "autoupdate": {
+        "architecture": {
+            "64bit": {
+                "url": "$url/\$version/$name-\$version-windows-x64.zip",
+                "extract_dir": "$name-\$version-windows-x64"
+            },
+            "32bit": {
+                "url": "$url/\$version/$name-\$version-windows-x86.zip",
+                "extract_dir": "$name-\$version-windows-x86"
+            }
+        },
+        "hash": {
+            "url": "\$baseurl/SHA256SUMS"
+        }
+    }
+}
+JSON
+
+id=$program.$program
+schema() { echo "# yaml-language-server: \$schema=https://aka.ms/winget-manifest.$1.1.6.0.schema.json"; }
+{
+  schema version
+  echo "PackageIdentifier: $id"
+  echo "PackageVersion: $version"
+  echo "DefaultLocale: en-US"
+  echo "ManifestType: version"
+  echo "ManifestVersion: 1.6.0"
+} >"$dir/$id.yaml"
+{
+  schema defaultLocale
+  echo "PackageIdentifier: $id"
+  echo "PackageVersion: $version"
+  echo "PackageLocale: en-US"
+  echo "Publisher: $publisher"
+  echo "PackageName: $program"
+  echo "PackageUrl: $url"
+  echo "License: MIT"
+  echo "ShortDescription: $description"
+  echo "Moniker: $name"
+  echo "ManifestType: defaultLocale"
+  echo "ManifestVersion: 1.6.0"
+} >"$dir/$id.locale.en-US.yaml"
+{
+  schema installer
+  echo "PackageIdentifier: $id"
+  echo "PackageVersion: $version"
+  echo "Installers:"
+  for arch in x64 x86; do
+    zip=$name-$version-windows-$arch.zip
+    echo "  - Architecture: $arch"
+    echo "    InstallerType: zip"
+    echo "    NestedInstallerType: portable"
+    echo "    NestedInstallerFiles:"
+    echo "      - RelativeFilePath: ${zip%.zip}\\$program.exe"
+    echo "        PortableCommandAlias: $program"
+    echo "    InstallerUrl: $url/$version/$zip"
+    echo "    InstallerSha256: $(upper "$(hash "$zip")")"
+  done
+  for arch in x64 x86; do
+    msi=$name-$version-windows-$arch.msi
+    echo "  - Architecture: $arch"
+    echo "    InstallerType: wix"
+    echo "    Scope: machine"
+    echo "    InstallerUrl: $url/$version/$msi"
+    echo "    InstallerSha256: $(upper "$(hash "$msi")")"
+    echo "    ProductCode: '$(product_code "$msi")'"
+  done
+  echo "ManifestType: installer"
+  echo "ManifestVersion: 1.6.0"
+} >"$dir/$id.installer.yaml"

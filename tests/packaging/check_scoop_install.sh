@@ -1,0 +1,53 @@
+#!/bin/sh
+# Installs the x64 program as Scoop does, by its manifest, under Wine in
+# PREFIX: the zips and Windows Installer packages of the x64 tree and its
+# x86 program are made, with their SHA256SUMS and the manifests
+# (packaging/manifests.sh); then the zip that the manifest's 64bit url
+# names, checked against its hash, is unpacked from its extract_dir into a
+# version folder under C:\scoop\apps, and the manifest's bin is run through
+# a shim in C:\scoop\shims, as Scoop runs it, on folder 36.
+#
+# usage: check_scoop_install.sh BUILD_DIR X86_BUILD_DIR EPOCH PREFIX -- WINE...
+set -u
+. "$(dirname "$0")/../lib.sh"
+build=$1 x86_build=$2 epoch=$3 prefix=$4
+shift 4
+dashdash "$@"
+shift
+make_work
+: "${SOURCE_DATE_EPOCH:=$epoch}"
+export SOURCE_DATE_EPOCH
+packaging=$(cd "$(dirname "$0")/../../packaging" && pwd)
+
+release=$work/release
+mkdir -p "$release"
+for tree in "$build" "$x86_build"; do
+  sh "$packaging/make_package.sh" "$tree" "$work/zip" ZIP >/dev/null 2>&1 || fail "cpack in $tree"
+  sh "$packaging/make_msi.sh" "$tree" "$release" || fail "make_msi.sh in $tree"
+done
+cp "$work/zip"/*.zip "$release/"
+(cd "$release" && sha256sum -- *.zip *.msi >SHA256SUMS)
+sh "$packaging/manifests.sh" "$release" "$build/release.settings" || fail "manifests.sh"
+
+manifest=$(ls "$release"/*.json)
+field() { /usr/bin/python3 -c 'import json, sys; m = json.load(open(sys.argv[1])); print(eval(sys.argv[2]))' "$manifest" "$1"; }
+url=$(field 'm["architecture"]["64bit"]["url"]')
+hash=$(field 'm["architecture"]["64bit"]["hash"]')
+extract=$(field 'm["architecture"]["64bit"]["extract_dir"]')
+bin=$(field 'm["bin"]')
+version=$(field 'm["version"]')
+app=$(basename "$manifest" .json)
+zip=$release/${url##*/}
+[ "$(sha256sum "$zip" | cut -d' ' -f1)" = "$hash" ] || fail "the zip's hash is not the manifest's"
+
+scoop=$prefix/drive_c/scoop
+rm -rf "$scoop"
+trap 'rm -rf "$work" "$scoop"' EXIT
+mkdir -p "$work/unpacked" "$scoop/apps/$app/$version" "$scoop/shims"
+unzip -q "$zip" -d "$work/unpacked" || fail "unzip"
+cp -R "$work/unpacked/$extract/." "$scoop/apps/$app/$version/" || fail "no $extract in the zip"
+[ -f "$scoop/apps/$app/$version/$bin" ] || fail "the manifest's bin $bin is not in the zip"
+printf '@"%%~dp0..\\apps\\%s\\%s\\%s" %%*\r\n' "$app" "$version" "$bin" >"$scoop/shims/${bin%.exe}.cmd"
+out=$(cd "$work" && "$@" cmd /c "C:\\scoop\\shims\\${bin%.exe}.cmd" 36 2>/dev/null | tr -d '\r' | sed -n 2p)
+[ "$out" = 'C:\windows' ] || fail "the shim prints '$out' for 36"
+echo "installed by its Scoop manifest, $bin runs through its shim"
