@@ -23,8 +23,10 @@ for arch in x64 x86; do
 done
 zip64=$name-$version-windows-x64.zip zip32=$name-$version-windows-x86.zip
 
+how="The URLs are TOOL_RELEASE_URL/VERSION/FILE: whoever publishes the release sets TOOL_RELEASE_URL when configuring the build (-DTOOL_RELEASE_URL=https://...)."
 cat >"$dir/$name.json" <<JSON
 {
+    "##": "$how",
     "version": "$version",
     "description": "$description",
     "homepage": "$url",
@@ -65,7 +67,10 @@ cat >"$dir/$name.json" <<JSON
 JSON
 
 id=$program.$program
-schema() { echo "# yaml-language-server: \$schema=https://aka.ms/winget-manifest.$1.1.6.0.schema.json"; }
+schema() {
+  echo "# yaml-language-server: \$schema=https://aka.ms/winget-manifest.$1.1.6.0.schema.json"
+  echo "# $how"
+}
 {
   schema version
   echo "PackageIdentifier: $id"
