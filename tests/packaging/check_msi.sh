@@ -9,11 +9,11 @@
 # removal told that the product is not installed. msiexec's status is the
 # low byte of Windows's code under Wine: 1603 is 67, 1605 is 69.
 #
-# usage: check_msi.sh BUILD_DIR EPOCH PREFIX FOLDER -- WINE...
+# usage: check_msi.sh BUILD_DIR VERSION EPOCH PREFIX FOLDER -- WINE...
 set -u
 . "$(dirname "$0")/../lib.sh"
-build=$1 epoch=$2 prefix=$3 folder=$4
-shift 4
+build=$1 version=$2 epoch=$3 prefix=$4 folder=$5
+shift 5
 dashdash "$@"
 shift
 make_work
@@ -31,7 +31,6 @@ sh "$make_msi" "$build" "$work/older" older || fail "make_msi.sh older"
 older=$(ls "$work/older"/*.msi)
 
 property() { msiinfo export "$1" Property | tr -d '\r' | sed -n "s/^$2\t//p"; }
-version=$(sed -n 's/^subject=SHGetSpecialFolderLocation //p' "$build/msi/SHGetSpecialFolderLocation.settings")
 [ "$(property "$package" ProductVersion)" = "$version" ] || fail "ProductVersion is $(property "$package" ProductVersion)"
 [ "$(property "$package" ProductName)" = SHGetSpecialFolderLocation ] || fail "ProductName"
 [ "$(property "$package" Manufacturer)" = "The SHGetSpecialFolderLocation authors" ] ||

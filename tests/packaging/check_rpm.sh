@@ -34,8 +34,7 @@ rpmlint -c "$config" "$package" >"$work/lint" 2>&1
 grep -E ': E: ' "$work/lint" && fail "rpmlint reports the errors above"
 grep -q ' 0 errors' "$work/lint" || { cat "$work/lint"; fail "rpmlint did not run"; }
 
-rpm -qlp "$package" >"$work/listed" 2>/dev/null || fail "rpm -qlp"
-# Only the files: the folders that the package owns are listed too.
+# Only the files: rpm -qlp lists the folders that the package owns too.
 rpm -qp --qf '[%{FILEMODES:perms} %{FILENAMES}\n]' "$package" | awk '$1 !~ /^d/ { print substr($2, 2) }' |
   sort >"$work/got"
 printf '%s\n' "$@" | sort >"$work/want"
