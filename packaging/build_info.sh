@@ -1,11 +1,13 @@
 #!/bin/sh
 # Writes what a release was built from, for whoever rebuilds it: the
 # commit, whether the work tree held changes beyond it, SOURCE_DATE_EPOCH,
-# and the first line of each tool's version.
+# and the first line of each tool's version, in the C locale, so that a
+# builder's language does not change it.
 #
 # usage: packaging/build_info.sh   (in the work tree, with SOURCE_DATE_EPOCH set)
 set -eu
 : "${SOURCE_DATE_EPOCH:?set SOURCE_DATE_EPOCH}"
+export LC_ALL=C
 git() { command git -c safe.directory="$(pwd)" "$@"; }
 echo "commit: $(git rev-parse HEAD)"
 if [ -z "$(git status --porcelain --untracked-files=no)" ]; then

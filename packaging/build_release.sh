@@ -23,7 +23,25 @@ git rev-parse --verify -q HEAD >/dev/null 2>&1 || {
 }
 : "${SOURCE_DATE_EPOCH:=$(git log -1 --format=%ct)}"
 export SOURCE_DATE_EPOCH
-rm -rf "$out"
+# OUT is emptied only when all it holds is release files, as a release
+# made here before left it: another folder named by mistake is left alone.
+if [ -e "$out" ] || [ -L "$out" ]; then
+  [ -d "$out" ] && [ ! -L "$out" ] || {
+    echo "build_release.sh: $out is not a folder of release files; name another" >&2
+    exit 1
+  }
+  for file in "$out"/* "$out"/.*; do
+    case ${file##*/} in . | ..) continue ;; esac
+    [ -e "$file" ] || [ -L "$file" ] || continue
+    case ${file##*/} in
+    *.deb | *.rpm | *.tar.gz | *.zip | *.msi | *.json | *.yaml | SHA256SUMS | BUILDINFO)
+      [ -f "$file" ] && [ ! -L "$file" ] && continue ;;
+    esac
+    echo "build_release.sh: $out holds $file, which no release has; name another folder" >&2
+    exit 1
+  done
+  find "$out" -mindepth 1 -maxdepth 1 -type f -delete
+fi
 mkdir -p "$out"
 for preset in linux linux-rpm linux-static linux-aarch64-static windows-x86 windows-x64; do
   tree=$trees/$preset

@@ -8,6 +8,13 @@
 #                    enters (a checkout in /root)
 #   dashdash "$@"    ends the script with status 2 unless the next argument
 #                    is --, which the caller then shifts away
+# Debian keeps the system programs that some tests run (chroot and the
+# like) in sbin, which an ordinary user's login PATH lacks: the tests look
+# there too, after whatever PATH names.
+case ":$PATH:" in *:/usr/sbin:*) ;; *) PATH=$PATH:/usr/sbin ;; esac
+case ":$PATH:" in *:/sbin:*) ;; *) PATH=$PATH:/sbin ;; esac
+export PATH
+
 fail() {
   echo "FAIL: $*"
   exit 1

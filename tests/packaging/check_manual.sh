@@ -8,7 +8,9 @@
 #
 # usage: check_manual.sh PAGE VERSION
 set -u
+. "$(dirname "$0")/../lib.sh"
 page=$1 version=$2
+make_work
 status=0
 messages=$(mandoc -T lint -W warning "$page" 2>&1) || status=1
 [ -z "$messages" ] || { echo "mandoc -T lint:"; echo "$messages"; status=1; }
@@ -21,8 +23,8 @@ mandoc -T ascii "$page" | sed "s/.$bs//g" | grep -q "SHGetSpecialFolderLocation 
 # groff as man-db runs it, at 80 columns, in ASCII so that a column is a
 # byte, overstrikes off.
 LC_ALL=C MANWIDTH=80 MAN_KEEP_FORMATTING= man -l -E ascii "$page" 2>/dev/null |
-  sed "s/.$bs//g" >"${TMPDIR:-/tmp}/manual.$$"
-rendered=${TMPDIR:-/tmp}/manual.$$
+  sed "s/.$bs//g" >"$work/manual"
+rendered=$work/manual
 [ -s "$rendered" ] || { echo "FAIL: man renders nothing"; status=1; }
 long=$(awk 'length($0) > 80' "$rendered")
 [ -z "$long" ] || { echo "FAIL: lines past 80 columns:"; echo "$long"; status=1; }
@@ -32,6 +34,5 @@ spaced=$(grep -nE '[^ ] +[,.;:)]( |$)' "$rendered" | grep -vE '\.\.\.|[ (]\.[a-z
 far=$(sed -n '/^EXAMPLES/,/^SEE ALSO/p' "$rendered" |
   awk '{ match($0, /^ */) } RLENGTH > 16')
 [ -z "$far" ] || { echo "FAIL: EXAMPLES lines indented too far:"; echo "$far"; status=1; }
-rm -f "$rendered"
 [ $status -eq 0 ] && echo "clean: $page"
 exit $status

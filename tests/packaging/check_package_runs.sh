@@ -1,8 +1,8 @@
 #!/bin/sh
 # tools/package as a caller runs it: with no SOURCE_DATE_EPOCH the release
-# carries the last commit's time, and BUILDINFO says so; and its files are
-# the same bytes whatever the caller's locale. Leaves that release in
-# build/packages.
+# carries the last commit's time, and BUILDINFO says so; and its files and
+# BUILDINFO are the same bytes whatever the caller's locale. Leaves that
+# release in build/packages.
 #
 # usage: check_package_runs.sh   (in the work tree)
 set -u
@@ -14,12 +14,15 @@ package() { # LOCALE
   env -u SOURCE_DATE_EPOCH LC_ALL="$1" LANG="$1" tools/package >"$work/log" 2>&1 ||
     { tail -n 40 "$work/log"; fail "tools/package in $1"; }
 }
-package en_US.UTF-8
-cp build/packages/SHA256SUMS "$work/SHA256SUMS.en_US"
+package fr_FR.UTF-8
+cp build/packages/SHA256SUMS "$work/SHA256SUMS.fr_FR"
+cp build/packages/BUILDINFO "$work/BUILDINFO.fr_FR"
 package C
 commit_time=$(git log -1 --format=%ct) || fail "git cannot read the commit's time"
 epoch=$(sed -n 's/^SOURCE_DATE_EPOCH: //p' build/packages/BUILDINFO)
 [ "$epoch" = "$commit_time" ] || fail "BUILDINFO's epoch is '$epoch', the commit's time $commit_time"
-cmp -s "$work/SHA256SUMS.en_US" build/packages/SHA256SUMS ||
-  { diff "$work/SHA256SUMS.en_US" build/packages/SHA256SUMS; fail "the release differs by locale"; }
-echo "made at the commit's time, $commit_time, and the same in en_US.UTF-8 and C"
+for file in SHA256SUMS BUILDINFO; do
+  cmp -s "$work/$file.fr_FR" build/packages/$file ||
+    { diff "$work/$file.fr_FR" build/packages/$file; fail "the release's $file differs by locale"; }
+done
+echo "made at the commit's time, $commit_time, and the same in fr_FR.UTF-8 and C"

@@ -15,6 +15,7 @@ set -u
 . "$(dirname "$0")/../../lib.sh"
 kind=$1 objdump=$2 strip=$3 exe=$4 windows=$5 imports=$6 sources=$7 epoch=${8:-}
 export LC_ALL=C TZ=UTC
+make_work
 
 head=$(file -b "$exe")
 case $head in
@@ -50,9 +51,8 @@ printf '%s\n' "$header" | awk '
   /^[[:space:]]*DLL Name: / { dll = tolower($3); next }
   dll != "" && /^[[:space:]]*$/ { dll = ""; next }
   dll != "" && /^[[:space:]]*[0-9a-f]+[[:space:]]+[0-9]+[[:space:]]+[^[:space:]]+$/ { print dll, $3 }
-' | sort -u >"${TMPDIR:-/tmp}/imports.$$"
-got=${TMPDIR:-/tmp}/imports.$$
-trap 'rm -f "$got" "$got.stripped"' EXIT
+' | sort -u >"$work/imports"
+got=$work/imports
 [ -s "$got" ] || fail "no imports found"
 unknown=$(grep -v '^#' "$imports" | sort -u | comm -13 - "$got")
 [ -z "$unknown" ] || fail "imports that $imports does not list: $unknown"

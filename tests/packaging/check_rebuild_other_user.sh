@@ -1,0 +1,63 @@
+#!/bin/sh
+# Plays the other builder of check_rebuild_release.sh run by root. The
+# check runs on a tree of its own whose tools/rebuild-release is hostile:
+# run as nobody, it plants, in every folder that it can write below the
+# temporary folder, links to a file of root's under the names of what
+# the check reads and writes, then answers as the real rebuild would
+# (0 for the release's sums, 1 for others, 2 and the checkout for another
+# commit). Afterwards root's file must hold what it held, and still be
+# root's alone. Only root can hand a build to another user: another user
+# skips (77).
+#
+# usage: check_rebuild_other_user.sh
+set -u
+. "$(dirname "$0")/../lib.sh"
+[ "$(id -u)" -eq 0 ] || { echo "SKIP: only root runs the rebuild as another user"; exit 77; }
+here=$(cd "$(dirname "$0")" && pwd)
+make_shared
+mkdir -m 755 "$shared/tmp" "$shared/release"
+fake=$shared/tree
+mkdir -p "$fake/tests/packaging" "$fake/tools"
+cp "$here/check_rebuild_release.sh" "$fake/tests/packaging/"
+cp "$here/../lib.sh" "$fake/tests/"
+secret=$shared/secret
+(umask 077 && echo "root's own" >"$secret")
+commit=0000000000000000000000000000000000000001
+echo "commit: $commit" >"$shared/release/BUILDINFO"
+echo "$(printf '%064d' 7)  release.file" >"$shared/release/SHA256SUMS"
+cp "$shared/release/SHA256SUMS" "$fake/tools/SHA256SUMS.expected"
+cat >"$fake/tools/rebuild-release" <<EOF
+#!/bin/sh
+[ "\$1" != --buildinfo ] || shift
+given=\$1
+commit=\$(sed -n 's/^commit: //p' "\$(dirname "\$given")/BUILDINFO")
+same=no
+cmp -s "\$given" "\$(dirname "\$0")/SHA256SUMS.expected" && same=yes
+planted=0
+for dir in \$(find "\$TMPDIR" -xdev -type d -writable 2>/dev/null); do
+  for name in SHA256SUMS BUILDINFO tampered out; do
+    if [ ! -e "\$dir/\$name" ] && ln -s '$secret' "\$dir/\$name" 2>/dev/null; then
+      planted=\$((planted + 1))
+    fi
+  done
+done
+echo "planted \$planted links"
+if [ "\$commit" != $commit ]; then
+  echo "  git checkout \$commit"
+  exit 2
+fi
+[ \$same = yes ]
+EOF
+chmod 755 "$fake/tools/rebuild-release"
+chmod -R a+rX "$fake"
+
+TMPDIR=$shared/tmp sh "$fake/tests/packaging/check_rebuild_release.sh" "$shared/release" \
+  >"$shared/log" 2>&1
+status=$?
+cat "$shared/log"
+grep -q '^planted [1-9]' "$shared/log" || fail "the other builder planted nothing"
+[ "$status" -eq 0 ] || fail "the check gave status $status"
+[ "$(cat "$secret")" = "root's own" ] || fail "root's file was written: $(cat "$secret")"
+[ "$(stat -c %u:%g:%a "$secret")" = 0:0:600 ] ||
+  fail "root's file is now $(stat -c %U:%G:%a "$secret")"
+echo "links planted by the other builder were not followed"
