@@ -1,8 +1,9 @@
 #!/bin/sh
 # The Windows Installer package of a Windows build tree, under Wine's
-# msiexec in PREFIX: made twice, under this umask and in French under 027,
-# the same bytes; its properties those of the program; then a package of a
-# lower version installed, this one installed over it, which replaces it
+# msiexec in PREFIX: made under this umask, in French under 027, and with
+# its tools started at several points of a second, the same bytes; its
+# properties those of the program; then a package of a lower version
+# installed, this one installed over it, which replaces it
 # and leaves one entry under the Uninstall key, its files in FOLDER of
 # drive C and the program there printing folder 36; the lower version
 # refused over it; removed, with its files, folder and entry; and a second
@@ -27,6 +28,25 @@ sh "$make_msi" "$build" "$work/first" || fail "make_msi.sh"
 package=$(ls "$work/first"/*.msi)
 cmp -s "$package" "$work/second/$(basename "$package")" ||
   fail "the package made under umask 027 in French differs"
+# wixl and msibuild started at several points of a second, late ones
+# among them: a clock that ran from the epoch would stamp those a second on.
+mkdir "$work/late"
+for tool in wixl msibuild; do
+  cat >"$work/late/$tool" <<EOF
+#!/bin/sh
+ns=\$(date +%N | sed 's/^0*//')
+sleep "\$(printf '0.%09d' \$(((FRACTION * 10000000 - \${ns:-0} + 1000000000) % 1000000000)))"
+exec $(command -v $tool) "\$@"
+EOF
+  chmod 755 "$work/late/$tool"
+done
+for fraction in 10 50 90 97 99; do
+  mkdir "$work/at$fraction"
+  FRACTION=$fraction PATH="$work/late:$PATH" sh "$make_msi" "$build" "$work/at$fraction" ||
+    fail "make_msi.sh at .$fraction of a second"
+  cmp -s "$package" "$work/at$fraction/$(basename "$package")" ||
+    fail "the package made at .$fraction of a second differs"
+done
 sh "$make_msi" "$build" "$work/older" older || fail "make_msi.sh older"
 older=$(ls "$work/older"/*.msi)
 
