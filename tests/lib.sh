@@ -8,6 +8,14 @@
 #                    enters (a checkout in /root)
 #   dashdash "$@"    ends the script with status 2 unless the next argument
 #                    is --, which the caller then shifts away
+#   make_theirs      makes $theirs in $shared (make_shared first), the
+#                    folder of another user when root runs the script
+#                    (nobody, named $builder), else this user's own
+#   as_them SCRIPT [ARG...]  runs sh -c SCRIPT as that user in $theirs,
+#                    under umask 027, the ARGs as $1 and on
+#   copy_to_them TREE DIR    copies the work tree TREE, with its history but
+#                    none of its build trees, into DIR of $theirs, through
+#                    a pipe
 # Debian keeps the system programs that some tests run (chroot and the
 # like) in sbin, which an ordinary user's login PATH lacks: the tests look
 # there too, after whatever PATH names.
@@ -46,4 +54,33 @@ write_wrapper() {
     for word; do printf " '%s'" "$(printf '%s' "$word" | sed "s/'/'\\\\''/g")"; done
     echo ' "$@"'
   } >"$wrapper" && chmod 755 "$wrapper"
+}
+
+# Root never writes, chowns or follows anything in another user's folder:
+# that user fills and empties it from root's pipes, and root removes what
+# is left only after that user's own removal.
+make_theirs() {
+  as=
+  builder=$(id -un)
+  if [ "$(id -u)" -eq 0 ]; then
+    setpriv --reuid=nobody --regid=nogroup --clear-groups true 2>/dev/null ||
+      fail "setpriv cannot run as nobody"
+    as="setpriv --reuid=nobody --regid=nogroup --clear-groups"
+    builder=nobody
+  fi
+  theirs=$shared/theirs
+  mkdir -m 700 "$theirs" || exit 2
+  [ -z "$as" ] || chown nobody:nogroup "$theirs" || exit 2
+  trap '$as rm -rf "$theirs" 2>/dev/null; rm -rf "${work-}" "$shared"' EXIT
+}
+
+as_them() {
+  script=$1
+  shift
+  $as sh -c "umask 027 && cd \"\$0\" && $script" "$theirs" "$@"
+}
+
+copy_to_them() {
+  (cd "$1" && tar --exclude=./build -cf - .) |
+    as_them 'mkdir "$1" && cd "$1" && tar --no-same-permissions -xf -' "$2"
 }

@@ -2,8 +2,8 @@
 # Plays the other builder of check_rebuild_release.sh run by root. The
 # check runs on a tree of its own whose tools/rebuild-release is hostile:
 # run as nobody, it plants, in every folder that it can write below the
-# temporary folder, links to a file of root's under the names of what
-# the check reads and writes, then answers as the real rebuild would
+# folder that holds its copy of the tree, links to a file of root's under
+# the names of what the check reads and writes, then answers as the real rebuild would
 # (0 for the release's sums, 1 for others, 2 and the checkout for another
 # commit). Afterwards root's file must hold what it held, and still be
 # root's alone. Only root can hand a build to another user: another user
@@ -34,7 +34,7 @@ commit=\$(sed -n 's/^commit: //p' "\$(dirname "\$given")/BUILDINFO")
 same=no
 cmp -s "\$given" "\$(dirname "\$0")/SHA256SUMS.expected" && same=yes
 planted=0
-for dir in \$(find "\$TMPDIR" -xdev -type d -writable 2>/dev/null); do
+for dir in \$(find "\$(cd "\$(dirname "\$0")/../../.." && pwd)" -xdev -type d -writable 2>/dev/null); do
   for name in SHA256SUMS BUILDINFO tampered out; do
     if [ ! -e "\$dir/\$name" ] && ln -s '$secret' "\$dir/\$name" 2>/dev/null; then
       planted=\$((planted + 1))
