@@ -196,6 +196,21 @@ case_create_public_below_the_data_home_umask() {
   under_umask "$1"; lookup 0x802E; prints "" "$dir/home/.local/share/Public"
   modes 700 home/.local home/.local/share; modes 755 home/.local/share/Public
 }
+# A system dir in the home, as flatpak puts its exports in XDG_DATA_DIRS:
+# the home and the way inside it private, the folder itself shared.
+case_create_system_data_in_the_home_umask() {
+  under_umask "$1"
+  lookup 0x8017 XDG_DATA_DIRS="$dir/home/.local/share/flatpak/exports/share"
+  prints "" "$dir/home/.local/share/flatpak/exports/share/applications"
+  modes 700 home home/.local home/.local/share home/.local/share/flatpak \
+    home/.local/share/flatpak/exports home/.local/share/flatpak/exports/share
+  modes 755 home/.local/share/flatpak/exports/share/applications
+}
+case_create_system_config_in_the_home_umask() {
+  under_umask "$1"; lookup 0x8018 XDG_CONFIG_DIRS="$dir/home/.config/system"
+  prints "" "$dir/home/.config/system/autostart"
+  modes 700 home home/.config home/.config/system; modes 755 home/.config/system/autostart
+}
 # A folder with no read right can still be made into: the walk opens it
 # only to name it.
 case_create_in_a_folder_without_read_right() {

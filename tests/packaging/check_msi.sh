@@ -76,11 +76,16 @@ cp "$package" "$older" "$work/" || exit 2
 new=$(basename "$package") old=$(basename "$older")
 installed=$prefix/drive_c/$folder
 
-# Neither is installed as the test starts, even after a run that ended
-# half way.
-for leftover in "$new" "$old"; do
-  (cd "$work" && "$@" msiexec /x "$leftover" /qn >/dev/null 2>&1)
-done
+# Neither is installed as the test starts or when it ends, however it ends,
+# so that the prefix is left as it was found.
+write_wrapper "$work/wine" "$@" || exit 2
+remove_both() {
+  for leftover in "$code" "$older_code"; do
+    (cd "$work" && "$work/wine" msiexec /x "$leftover" /qn >/dev/null 2>&1)
+  done
+}
+remove_both
+trap 'remove_both; rm -rf "$work"' EXIT
 msiexec 0 "$@" msiexec /i "$old" /qn
 msiexec 0 "$@" msiexec /i "$new" /qn
 for file in SHGetSpecialFolderLocation.exe LICENSE CHANGELOG.md SHGetSpecialFolderLocation-completion.ps1; do

@@ -77,7 +77,7 @@ bool BaseDirs::user_base(Base base, BoundedPath &path) {
 }
 
 Location BaseDirs::system_folder(Base base, const char *below,
-                                 std::uint32_t mode, FolderCheck check,
+                                 FolderModes modes, FolderCheck check,
                                  BoundedPath &path) {
   const BaseVariable &variable = variable_of(base);
   const char *value = env_.variable(variable.name);
@@ -104,7 +104,7 @@ Location BaseDirs::system_folder(Base base, const char *below,
     return Location::not_located;
   path.assign(first_that_fits);
   path.append(below);
-  return folder_is_there_or_made(path.c_str(), check, {mode, mode}, env_)
+  return folder_is_there_or_made(path.c_str(), check, modes, env_)
              ? Location::path
              : Location::not_located;
 }

@@ -35,10 +35,10 @@ public:
   // in order, and the first that holds the folder gives it. An entry too
   // long to join with below is passed over. With DONT_VERIFY the first
   // entry is taken without looking; with CREATE, when no entry holds the
-  // folder, it is made in the first entry with mode, and so are the
+  // folder, it is made in the first entry with modes, and so are the
   // missing folders on its way. When no entry is short enough, the folder
   // is located but has no path to give.
-  Location system_folder(Base base, const char *below, std::uint32_t mode,
+  Location system_folder(Base base, const char *below, FolderModes modes,
                          FolderCheck check, BoundedPath &path);
 
 private:

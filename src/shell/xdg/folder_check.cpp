@@ -70,6 +70,35 @@ Directory open_parent(char *path, char *name, Environment &env) {
   return env.open_directory(path);
 }
 
+// Whether the path up to end is the home or lies below it, component by
+// component as the strings spell them (links are not followed: a path
+// that reaches the home through one is not seen as in it). The root of the
+// file system is no one's home, and a relative home is none.
+bool lies_in_home(const char *path, const char *end, const char *home) {
+  if (home == nullptr || home[0] != '/')
+    return false;
+  const char *h = home;
+  const char *p = path;
+  bool home_has_a_name = false;
+  for (;;) {
+    while (*h == '/')
+      ++h;
+    while (p < end && *p == '/')
+      ++p;
+    if (*h == '\0')
+      return home_has_a_name;
+    home_has_a_name = true;
+    while (*h != '/' && *h != '\0' && p < end && *p == *h) {
+      ++h;
+      ++p;
+    }
+    const bool home_part_ends = *h == '/' || *h == '\0';
+    const bool path_part_ends = p == end || *p == '/';
+    if (!home_part_ends || !path_part_ends)
+      return false;
+  }
+}
+
 // Makes each missing folder of path from the deepest one that is there
 // down, each inside the descriptor of the one before it.
 bool make_folders(char *path, FolderModes modes, Environment &env) {
@@ -82,7 +111,10 @@ bool make_folders(char *path, FolderModes modes, Environment &env) {
   while (is_open(parent) && *name != '\0') {
     char *const end = end_of_component(name);
     char *const next = skip_slashes(end);
-    const std::uint32_t mode = *next == '\0' ? modes.folder : modes.on_the_way;
+    const std::uint32_t mode =
+        *next == '\0'                          ? modes.folder
+        : lies_in_home(path, end, modes.home) ? private_folder_mode
+                                              : modes.on_the_way;
     const Directory made = make_component(parent, name, end, mode, env);
     env.close_directory(parent);
     parent = made;

@@ -60,9 +60,9 @@ const Folder *find_folder(unsigned id) {
 // The folder takes its own mode. So do the folders made on its way inside
 // the system's data and config dirs, which all users share; the home and
 // the folders below it stay private to the user, even on the way to the
-// public folder.
-FolderModes modes_of(const Folder &folder) {
-  return {folder.mode, is_system(folder.base) ? folder.mode : own};
+// public folder or to a system dir that lies in the home.
+FolderModes modes_of(const Folder &folder, const char *home) {
+  return {folder.mode, is_system(folder.base) ? folder.mode : own, home};
 }
 
 } // namespace shell

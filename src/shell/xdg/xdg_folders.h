@@ -46,8 +46,8 @@ struct Folder {
 const Folder *find_folder(unsigned id);
 
 // The modes that CSIDL_FLAG_CREATE makes the folder and the missing
-// folders on its way with.
-FolderModes modes_of(const Folder &folder);
+// folders on its way with, for a user whose home is home (or null).
+FolderModes modes_of(const Folder &folder, const char *home);
 
 } // namespace shell
 

@@ -44,8 +44,9 @@ public:
       break;
     case Base::system_data:
     case Base::system_config:
-      return dirs_.system_folder(folder_.base, folder_.below, folder_.mode,
-                                 check_, path_);
+      return dirs_.system_folder(folder_.base, folder_.below,
+                                 modes_of(folder_, dirs_.home()), check_,
+                                 path_);
     }
     path_.append(folder_.below);
     return checked(path_.fits() ? Location::path : Location::path_too_long);
@@ -88,7 +89,7 @@ private:
   // A path that fits is located only when the check lets it be.
   Location checked(Location location) {
     if (location == Location::path &&
-        !folder_is_there_or_made(path_.c_str(), check_, modes_of(folder_),
+        !folder_is_there_or_made(path_.c_str(), check_, modes_of(folder_, dirs_.home()),
                                  env_))
       return Location::not_located;
     return location;

@@ -13,7 +13,7 @@ namespace {
 using shell::FolderCheck;
 using Entry = FixtureEnvironment::Entry;
 
-constexpr shell::FolderModes private_modes{0700, 0700};
+constexpr shell::FolderModes private_modes{0700, 0700, nullptr};
 
 TEST(FolderCheck, FromTheFlagBits) {
   struct Row {
@@ -100,7 +100,7 @@ TEST(FolderCheck, TheFolderAndTheFoldersOnItsWay) {
   env.there("/home/u");
   std::string path = "/home/u/a/b/c/";
   EXPECT_TRUE(shell::folder_is_there_or_made(&path[0], FolderCheck::create,
-                                             {0755, 0700}, env));
+                                             {0755, 0700, nullptr}, env));
   const std::map<std::string, std::uint32_t> modes{
       {"/home/u/a", 0700}, {"/home/u/a/b", 0700}, {"/home/u/a/b/c", 0755}};
   EXPECT_EQ(env.modes, modes);

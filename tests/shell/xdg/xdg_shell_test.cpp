@@ -384,6 +384,12 @@ TEST(XdgShellModes, WhatIsMadeHasItsOwnersMode) {
       {0x8018, {{"XDG_CONFIG_DIRS", "/x"}}, {{"/x", 0755}, {"/x/autostart", 0755}}, "common start-up"},
       {0x8023, {{"XDG_DATA_DIRS", "/x"}}, {{"/x", 0755}}, "common app data"},
       {0x802D, {}, {{"/usr", 0755}, {"/usr/local", 0755}, {"/usr/local/share", 0755}, {"/usr/local/share/templates", 0755}}, "common templates"},
+      {0x8017, {{"HOME", "/home/new"}, {"XDG_DATA_DIRS", "/home/new/.local/share/flatpak/exports/share"}}, {{"/home/new", 0700}, {"/home/new/.local", 0700}, {"/home/new/.local/share", 0700}, {"/home/new/.local/share/flatpak", 0700}, {"/home/new/.local/share/flatpak/exports", 0700}, {"/home/new/.local/share/flatpak/exports/share", 0700}, {"/home/new/.local/share/flatpak/exports/share/applications", 0755}}, "a system data dir in the home, as flatpak's: the home and the way private"},
+      {0x8018, {{"XDG_CONFIG_DIRS", "/home/u/.config/system"}}, {{"/home/u/.config", 0700}, {"/home/u/.config/system", 0700}, {"/home/u/.config/system/autostart", 0755}}, "a system config dir in the home"},
+      {0x8017, {{"HOME", "/home/u/"}, {"XDG_DATA_DIRS", "//home//u//shared/"}}, {{"/home/u/shared", 0700}, {"/home/u/shared/applications", 0755}}, "the home and the dir spelt with more slashes"},
+      {0x8023, {{"HOME", "/home/u"}, {"XDG_DATA_DIRS", "/home/user/share"}}, {{"/home/user", 0755}, {"/home/user/share", 0755}}, "a folder whose name only begins as the home's is not in it"},
+      {0x8017, {{"HOME", "/"}, {"XDG_DATA_DIRS", "/x"}}, {{"/x", 0755}, {"/x/applications", 0755}}, "the root of the file system is no one's home"},
+      {0x8017, {{"HOME", "home/u"}, {"XDG_DATA_DIRS", "/home/u/x"}}, {{"/home/u/x", 0755}, {"/home/u/x/applications", 0755}}, "a relative home is none"},
   };
   // clang-format on
   for (const Row &row : rows) {
