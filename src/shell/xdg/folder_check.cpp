@@ -111,10 +111,10 @@ bool make_folders(char *path, FolderModes modes, Environment &env) {
   while (is_open(parent) && *name != '\0') {
     char *const end = end_of_component(name);
     char *const next = skip_slashes(end);
-    const std::uint32_t mode =
-        *next == '\0'                          ? modes.folder
-        : lies_in_home(path, end, modes.home) ? private_folder_mode
-                                              : modes.on_the_way;
+    const std::uint32_t mode = *next == '\0' ? modes.folder
+                               : lies_in_home(path, end, modes.home)
+                                   ? private_folder_mode
+                                   : modes.on_the_way;
     const Directory made = make_component(parent, name, end, mode, env);
     env.close_directory(parent);
     parent = made;
