@@ -89,8 +89,8 @@ private:
   // A path that fits is located only when the check lets it be.
   Location checked(Location location) {
     if (location == Location::path &&
-        !folder_is_there_or_made(path_.c_str(), check_, modes_of(folder_, dirs_.home()),
-                                 env_))
+        !folder_is_there_or_made(path_.c_str(), check_,
+                                 modes_of(folder_, dirs_.home()), env_))
       return Location::not_located;
     return location;
   }
