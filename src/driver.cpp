@@ -31,11 +31,13 @@ int look_up(std::int32_t folder_id, shell::Shell &shell, shell::Output &out) {
     return 1;
 
   shell::ItemIdList *list = nullptr;
-  if (!shell::failed(
-          shell.get_special_folder_location(nullptr, folder_id, &list))) {
-    // Only the first byte is set: the rest of the buffer stays untouched,
-    // which spares the pages that a path does not reach.
-    char path[shell::path_buffer_size];
+  const shell::Status located =
+      shell.get_special_folder_location(nullptr, folder_id, &list);
+  if (!shell::failed(located)) {
+    // Static, not on the stack, which a lookup must not need much of; only
+    // the first byte is set, so that the pages a path does not reach stay
+    // untouched.
+    static char path[shell::path_buffer_size];
     path[0] = '\0';
     shell.get_path_from_id_list(list, path);
     // The buffer's last byte stays zero whatever the shell wrote before it.
@@ -45,7 +47,9 @@ int look_up(std::int32_t folder_id, shell::Shell &shell, shell::Output &out) {
     allocator->free(list);
   }
   allocator->release();
-  return 0;
+  // A shell that ran short of a resource did not look the folder up: that
+  // failed run is not told as a folder that is not there.
+  return located == shell::out_of_memory ? 1 : 0;
 }
 
 int dispatch(int argc, const char *const *argv, shell::Shell &shell,

@@ -56,6 +56,9 @@ Calls unlocated_calls(const std::string &id) {
 
 const Calls located = located_calls("26");
 
+// The failure of a shell that knows no such folder.
+constexpr shell::Status invalid_argument = -2147024809; // E_INVALIDARG
+
 // The usage text as the golden file has it (tests/usage.txt.in).
 std::string golden_usage() {
   std::string text;
@@ -96,7 +99,7 @@ TEST(Driver, FailureTable) {
   struct Row {
     const char *why;
     bool malloc_fails;
-    bool location_fails;
+    shell::Status location;
     const char *path;
     const char *argument;
     int status;
@@ -105,18 +108,19 @@ TEST(Driver, FailureTable) {
   };
   // clang-format off
   const Row rows[] = {
-      {"the allocator cannot be had", true, false, "/p", "26", 1, "", {"SHGetMalloc"}},
-      {"the shell cannot locate the folder", false, true, "/p", "26", 0, "", unlocated_calls("26")},
-      {"located, with no file-system path", false, false, nullptr, "10", 0, "CSIDL_BITBUCKET\n\n", located_calls("10")},
-      {"located, with a path", false, false, "/home/u/.config", "26", 0, "CSIDL_APPDATA\n/home/u/.config\n", located_calls("26")},
-      {"located, and not in the table", false, false, "/home/u/Music", "13", 0, "\n/home/u/Music\n", located_calls("13")},
+      {"the allocator cannot be had", true, 0, "/p", "26", 1, "", {"SHGetMalloc"}},
+      {"the shell cannot locate the folder", false, invalid_argument, "/p", "26", 0, "", unlocated_calls("26")},
+      {"the shell ran out of a resource: a failed run, not a missing folder", false, shell::out_of_memory, "/p", "26", 1, "", unlocated_calls("26")},
+      {"located, with no file-system path", false, 0, nullptr, "10", 0, "CSIDL_BITBUCKET\n\n", located_calls("10")},
+      {"located, with a path", false, 0, "/home/u/.config", "26", 0, "CSIDL_APPDATA\n/home/u/.config\n", located_calls("26")},
+      {"located, and not in the table", false, 0, "/home/u/Music", "13", 0, "\n/home/u/Music\n", located_calls("13")},
   };
   // clang-format on
   for (const Row &row : rows) {
     SCOPED_TRACE(row.why);
     ScriptedShell shell;
     shell.malloc_fails = row.malloc_fails;
-    shell.location_fails = row.location_fails;
+    shell.location_status = row.location;
     shell.path = row.path;
     const Outcome r = run({row.argument}, shell);
     EXPECT_EQ(r.status, row.status);
@@ -154,7 +158,7 @@ TEST(Driver, HandsTheShellTheIdAsParsed) {
 
 TEST(Driver, ClampedIdThatTheShellCannotLocate) {
   ScriptedShell shell;
-  shell.location_fails = true;
+  shell.location_status = invalid_argument;
   const Outcome r = run({"99999999999"}, shell);
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.output, "");

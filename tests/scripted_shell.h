@@ -12,7 +12,8 @@
 class ScriptedShell final : public shell::Shell, private shell::Allocator {
 public:
   bool malloc_fails = false;
-  bool location_fails = false;
+  // What SHGetSpecialFolderLocation gives: success, or the failure named.
+  shell::Status location_status = 0;
   // The path the shell writes, or null for a folder with no path.
   const char *path = "/scripted/path";
   // Fills the whole buffer with 'p' and no terminating zero, as a shell
@@ -36,8 +37,8 @@ public:
     calls.push_back(std::string("SHGetSpecialFolderLocation(") +
                     (owner == nullptr ? "null" : "a window") + ", " +
                     std::to_string(folder_id) + ")");
-    if (location_fails)
-      return -2147024809; // E_INVALIDARG
+    if (shell::failed(location_status))
+      return location_status;
     *list = item();
     return 0;
   }

@@ -23,6 +23,10 @@ using Status = std::int32_t;
 
 inline bool failed(Status status) { return status < 0; }
 
+// The failure of a shell that ran out of memory or another resource
+// (E_OUTOFMEMORY): the folder was not looked up, which is no answer.
+inline constexpr Status out_of_memory = static_cast<Status>(0x8007000EU);
+
 // The shell's description of a folder. Only the shell that made it looks
 // inside.
 struct ItemIdList;

@@ -196,6 +196,16 @@ case_create_public_below_the_data_home_umask() {
   under_umask "$1"; lookup 0x802E; prints "" "$dir/home/.local/share/Public"
   modes 700 home/.local home/.local/share; modes 755 home/.local/share/Public
 }
+# A user-dirs.dirs behind a folder that the user may not search cannot be
+# looked up: it may set the folder elsewhere, so the path line is empty,
+# never the default, which is there.
+case_user_dirs_behind_a_closed_folder() {
+  mkdir -p home/Documents home/Papers home/config/closed
+  echo 'XDG_DOCUMENTS_DIR="$HOME/Papers"' >home/config/closed/user-dirs.dirs
+  chmod 777 home/config; chmod 0 home/config/closed; other_user
+  lookup 5 XDG_CONFIG_HOME="$dir/home/config/closed"; chmod 755 home/config/closed
+  prints CSIDL_PERSONAL ""
+}
 # A system dir in the home, as flatpak puts its exports in XDG_DATA_DIRS:
 # the home and the way inside it private, the folder itself shared.
 case_create_system_data_in_the_home_umask() {

@@ -2,7 +2,9 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -104,24 +106,27 @@ public:
   void close_directory(Directory directory) noexcept override {
     close(static_cast<int>(directory));
   }
-  std::optional<std::string_view>
-  read_regular_file(const char *path) const noexcept override {
+  FileText read_regular_file(const char *path) const noexcept override {
     // The name is looked up once, without opening what it names; the file
     // is then opened through that lookup, so that nothing put in its place
-    // meanwhile is opened instead. Without /proc there is no such way, and
-    // nothing is opened.
+    // meanwhile is opened instead. Without a real /proc there is no such
+    // way, and nothing is opened.
     const int found = open(path, O_PATH | O_CLOEXEC);
     if (found < 0)
-      return std::string_view{};
-    std::optional<std::string_view> text = std::string_view{};
+      return {errno == ENOENT || errno == ENOTDIR ? FileRead::absent
+                                                  : failure(errno),
+              {}};
+    FileText text{FileRead::unreadable, {}};
     struct stat st;
-    if (fstat(found, &st) == 0 && S_ISREG(st.st_mode)) {
+    if (fstat(found, &st) != 0) {
+      text.outcome = failure(errno);
+    } else if (S_ISREG(st.st_mode)) {
       const int fd = reopen(found);
       if (fd >= 0) {
         text = read_all(fd, st);
         close(fd);
-      } else if (errno == ENOENT) {
-        text = std::nullopt;
+      } else {
+        text.outcome = failure(errno);
       }
     }
     close(found);
@@ -129,11 +134,31 @@ public:
   }
 
 private:
-  // Opens for reading the file that the O_PATH descriptor found refers to.
+  // How a call that failed with error ended a read: a limit of the process
+  // or the system, or a file that could not be read.
+  static FileRead failure(int error) {
+    return error == EMFILE || error == ENFILE || error == ENOMEM
+               ? FileRead::limit
+               : FileRead::unreadable;
+  }
+
+  // Opens for reading the file that the O_PATH descriptor found refers to,
+  // through the folder of the process's descriptors, when that is procfs's:
+  // a /proc of another file system could name anything there. The folder
+  // is checked and then opened from, so that no mount in between counts.
   static int reopen(int found) {
-    char name[] = "/proc/self/fd/"
-                  "0000000000";
-    char *end = name + sizeof "/proc/self/fd/" - 1;
+    const int fds = open("/proc/self/fd", O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (fds < 0)
+      return -1;
+    struct statfs fs;
+    if (fstatfs(fds, &fs) != 0 || fs.f_type != PROC_SUPER_MAGIC) {
+      // Not procfs: as if there were no /proc.
+      close(fds);
+      errno = ENOENT;
+      return -1;
+    }
+    char name[16];
+    char *end = name;
     char digits[10];
     int n = 0;
     for (unsigned value = static_cast<unsigned>(found); n == 0 || value > 0;
@@ -142,25 +167,32 @@ private:
     while (n > 0)
       *end++ = digits[--n];
     *end = '\0';
-    return open(name, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int fd =
+        openat(fds, name, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int error = errno;
+    close(fds);
+    errno = error;
+    return fd;
   }
 
   // What fd holds, when it is still the regular file found was.
-  static std::string_view read_all(int fd, const struct stat &found) {
+  static FileText read_all(int fd, const struct stat &found) {
     struct stat st;
     if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
         st.st_dev != found.st_dev || st.st_ino != found.st_ino)
-      return {};
+      return {FileRead::unreadable, {}};
     std::size_t length = 0;
     while (length < sizeof file_text) {
       const ssize_t n = read(fd, file_text + length, sizeof file_text - length);
       if (n < 0 && errno == EINTR)
         continue;
-      if (n <= 0)
+      if (n < 0)
+        return {failure(errno), {}};
+      if (n == 0)
         break;
       length += static_cast<std::size_t>(n);
     }
-    return {file_text, length};
+    return {FileRead::text, {file_text, length}};
   }
 };
 

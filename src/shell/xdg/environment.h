@@ -7,7 +7,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string_view>
 
 namespace shell {
@@ -15,6 +14,22 @@ namespace shell {
 // The most of a file that a read gives, and one byte more, so that the
 // reader can tell a file that goes on beyond it.
 inline constexpr std::size_t file_read_limit = 64 * 1024;
+
+// How a read of a file ended.
+enum class FileRead {
+  text,       // a regular file was read: its first bytes are the text
+  absent,     // nothing has that name (no entry, or a file on the way)
+  unreadable, // something is there that was not read: not a regular
+              // file, no right to it or to a folder on the way, no safe
+              // way to open it, or a failed read
+  limit,      // a limit of the process or the system (descriptors,
+              // memory) stopped the read
+};
+
+struct FileText {
+  FileRead outcome;
+  std::string_view text; // empty unless outcome is text
+};
 
 // A folder held open so that folders can be made inside it, whatever
 // happens to its name meanwhile; a negative value is none.
@@ -36,14 +51,13 @@ public:
   // Whether path names a directory, symbolic links followed.
   virtual bool is_directory(const char *path) const noexcept = 0;
   // The first file_read_limit + 1 bytes of the regular file at path, or
-  // all of it when it is shorter; empty when it is missing, unreadable or
-  // not a regular file. Only a regular file is opened, whatever takes its
-  // name meanwhile: opening some others does something (a tape rewinds, a
-  // terminal becomes the controlling one, a FIFO counts a reader, or
-  // blocks). No text at all when a regular file is there but cannot be
-  // opened without that risk. The text stays valid until the next read.
-  virtual std::optional<std::string_view>
-  read_regular_file(const char *path) const noexcept = 0;
+  // all of it when it is shorter, and how the read ended. Only a regular
+  // file is opened, whatever takes its name meanwhile: opening some others
+  // does something (a tape rewinds, a terminal becomes the controlling
+  // one, a FIFO counts a reader, or blocks). A regular file that cannot be
+  // opened without that risk is unreadable. The text stays valid until the
+  // next read.
+  virtual FileText read_regular_file(const char *path) const noexcept = 0;
 
   // Opens the directory at path, symbolic links followed, or gives none.
   virtual Directory open_directory(const char *path) noexcept = 0;

@@ -110,8 +110,9 @@ UserDir user_dir_from_text(std::string_view text, std::string_view key,
     return UserDir::needs_home;
 
   // A value longer than the longest path is too long, even if dropping its
-  // trailing slashes would make it fit.
-  char value[path_buffer_size];
+  // trailing slashes would make it fit. Static, not on the stack, which a
+  // lookup must not need much of.
+  static char value[path_buffer_size];
   if (!unescape(last.raw, value, sizeof value))
     return UserDir::too_long;
   if (last.under_home) {

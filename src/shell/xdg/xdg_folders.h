@@ -17,6 +17,7 @@ enum class Location {
   path,          // located, with a path
   path_too_long, // located, but its path does not fit the path buffer
   path_unknown,  // located, but the file that sets its path cannot be read
+  limit_reached, // not looked up: a limit of the process or the system
 };
 
 enum class Base {

@@ -65,15 +65,23 @@ private:
       return std::nullopt;
     file.append("user-dirs.dirs");
     // A file that cannot be named or read may set the folder elsewhere
-    // than its default, which is then no answer either.
+    // than its default, which is then no answer either; only a file that
+    // is not there leaves the defaults.
     if (!file.fits())
       return Location::path_too_long;
-    const std::optional<std::string_view> read =
-        env_.read_regular_file(file.c_str());
-    if (!read)
+    const FileText read = env_.read_regular_file(file.c_str());
+    switch (read.outcome) {
+    case FileRead::absent:
+      return std::nullopt;
+    case FileRead::unreadable:
       return Location::path_unknown;
-    switch (user_dir_from_text(complete_lines(*read), folder_.key, dirs_.home(),
-                               path_)) {
+    case FileRead::limit:
+      return Location::limit_reached;
+    case FileRead::text:
+      break;
+    }
+    switch (user_dir_from_text(complete_lines(read.text), folder_.key,
+                               dirs_.home(), path_)) {
     case UserDir::found:
       return path_.fits() ? Location::path : Location::path_too_long;
     case UserDir::too_long:
@@ -126,6 +134,8 @@ Status XdgShell::get_malloc(Allocator **allocator) {
 Status XdgShell::get_special_folder_location(Window *, std::int32_t folder_id,
                                              ItemIdList **list) {
   item_.location = locate_xdg_folder(folder_id, env_, item_.path);
+  if (item_.location == Location::limit_reached)
+    return out_of_memory;
   if (item_.location == Location::not_located)
     return -1;
   *list = &item_;

@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/inotify.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
@@ -178,12 +179,21 @@ namespace {
 // cut to the lines that end within the limit.
 class UserDirsFile : public ::testing::Test {
 protected:
-  // The complete lines read, or "(no text)" when the file could not be
-  // read safely.
+  // The complete lines read, or how the read ended without a text.
   std::string read(const std::string &path) {
-    const std::optional<std::string_view> text =
+    const shell::FileText text =
         shell::process_environment().read_regular_file(path.c_str());
-    return text ? std::string(shell::complete_lines(*text)) : "(no text)";
+    switch (text.outcome) {
+    case shell::FileRead::text:
+      return std::string(shell::complete_lines(text.text));
+    case shell::FileRead::absent:
+      return "(absent)";
+    case shell::FileRead::unreadable:
+      return "(unreadable)";
+    case shell::FileRead::limit:
+      return "(limit)";
+    }
+    return "(no outcome)";
   }
 
   TemporaryFolder folder_;
@@ -194,11 +204,49 @@ TEST_F(UserDirsFile, RegularFileIsReadWhole) {
   EXPECT_EQ(read(folder_.write("user-dirs.dirs", text)), text);
 }
 
-TEST_F(UserDirsFile, WhatIsNoReadableRegularFileReadsAsEmpty) {
-  EXPECT_EQ(read(folder_.path() + "/missing"), "") << "a missing file";
-  EXPECT_EQ(read(folder_.path()), "") << "a directory";
-  EXPECT_EQ(read("/dev/zero"), "") << "a device";
-  EXPECT_EQ(read("/proc/self/mem"), "") << "a file whose read fails";
+// Only a file that is not there is absent, which leaves the defaults;
+// anything else that is not read may set the folders elsewhere.
+TEST_F(UserDirsFile, WhatIsNoReadableRegularFile) {
+  const std::string file = folder_.write("file", "");
+  EXPECT_EQ(read(folder_.path() + "/missing"), "(absent)") << "a missing file";
+  EXPECT_EQ(read(file + "/user-dirs.dirs"), "(absent)") << "a file on the way";
+  EXPECT_EQ(read(folder_.path()), "(unreadable)") << "a directory";
+  EXPECT_EQ(read("/dev/zero"), "(unreadable)") << "a device";
+  EXPECT_EQ(read("/proc/self/mem"), "(unreadable)") << "a file whose read fails";
+  const std::string loop = folder_.path() + "/loop";
+  ASSERT_EQ(symlink(loop.c_str(), loop.c_str()), 0);
+  EXPECT_EQ(read(loop), "(unreadable)") << "a link to itself";
+}
+
+// A read needs three descriptors of its own at once; with fewer, the
+// limit is told, never a text or an absence.
+TEST_F(UserDirsFile, OutOfDescriptorsIsALimit) {
+  const std::string file =
+      folder_.write("user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"/x\"\n");
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    // Descriptors 0 to 2 are open; the limit leaves room for 0, 1 or 2
+    // more, then for the three that the read needs.
+    bool right = true;
+    struct rlimit limit;
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0)
+      _exit(2);
+    for (rlim_t more = 0; more <= 3; ++more) {
+      for (int fd = 3; fd < 64; ++fd)
+        close(fd);
+      limit.rlim_cur = 3 + more;
+      if (setrlimit(RLIMIT_NOFILE, &limit) != 0)
+        _exit(2);
+      right = right && read(file) == (more < 3 ? "(limit)"
+                                               : "XDG_DOCUMENTS_DIR=\"/x\"\n");
+    }
+    _exit(right ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+      << "a read with too few descriptors did not tell the limit";
 }
 
 // Root reads every file, so as root the read is made by a child that has
@@ -207,7 +255,7 @@ TEST_F(UserDirsFile, UnreadableFile) {
   const std::string file = folder_.write("user-dirs.dirs", "XDG_X=\"/x\"\n");
   ASSERT_EQ(chmod(file.c_str(), 0), 0);
   if (geteuid() != 0) {
-    EXPECT_EQ(read(file), "");
+    EXPECT_EQ(read(file), "(unreadable)");
     return;
   }
   ASSERT_EQ(chmod(folder_.path().c_str(), 0755), 0);
@@ -216,19 +264,19 @@ TEST_F(UserDirsFile, UnreadableFile) {
   if (child == 0) {
     const bool unreadable = setgid(65534) == 0 && setuid(65534) == 0 &&
                             access(file.c_str(), R_OK) != 0 &&
-                            read(file).empty();
+                            read(file) == "(unreadable)";
     _exit(unreadable ? 0 : 1);
   }
   int status = 0;
   ASSERT_EQ(waitpid(child, &status, 0), child);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
-      << "as nobody, the file unreadable to it did not read as empty";
+      << "as nobody, the file unreadable to it did not read as unreadable";
 }
 
 TEST_F(UserDirsFile, FifoWithoutWriterDoesNotBlock) {
   const std::string fifo = folder_.path() + "/user-dirs.dirs";
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-  EXPECT_EQ(read(fifo), "");
+  EXPECT_EQ(read(fifo), "(unreadable)");
 }
 
 TEST_F(UserDirsFile, FifoWithWriterIsNotRead) {
@@ -241,7 +289,7 @@ TEST_F(UserDirsFile, FifoWithWriterIsNotRead) {
   const std::string text = "XDG_DOCUMENTS_DIR=\"/from-a-fifo\"\n";
   ASSERT_EQ(write(writer, text.data(), text.size()),
             static_cast<ssize_t>(text.size()));
-  EXPECT_EQ(read(fifo), "") << "only a regular file is read";
+  EXPECT_EQ(read(fifo), "(unreadable)") << "only a regular file is read";
   close(writer);
 }
 
@@ -281,7 +329,7 @@ TEST_F(UserDirsFile, AFifoOrADeviceIsNeverOpened) {
     ASSERT_GE(watch, 0);
     ASSERT_GE(inotify_add_watch(watch, node.c_str(), IN_OPEN), 0);
 
-    EXPECT_EQ(read(link), "");
+    EXPECT_EQ(read(link), "(unreadable)");
     char event[sizeof(inotify_event) + 256];
     EXPECT_EQ(::read(watch, event, sizeof event), -1) << "it was opened";
     close(watch);

@@ -26,9 +26,10 @@ public:
   // The regular files and their text; a path here is a file, whatever
   // entries says of it.
   std::map<std::string, std::string> files;
-  // Regular files that the system cannot read without the risk of opening
-  // something else in their place (no /proc).
-  std::set<std::string> unsafe_files;
+  // Files whose read ends otherwise than with their text: unreadable (no
+  // /proc to open them safely through, no right to them) or stopped by a
+  // limit of the process.
+  std::map<std::string, shell::FileRead> failing_files;
   // Where another folder takes the place of the one that make_directory
   // makes before it is opened: as the system's binding does, the fixture
   // then refuses to use it.
@@ -100,17 +101,24 @@ public:
   void close_directory(shell::Directory directory) noexcept override {
     opened.at(static_cast<std::size_t>(directory)).clear();
   }
-  // As the system's read: at most the limit and one byte more; no text
-  // for a file that cannot be read safely.
-  std::optional<std::string_view>
-  read_regular_file(const char *path) const noexcept override {
-    if (unsafe_files.count(path) != 0)
-      return std::nullopt;
+  // As the system's read: at most the limit and one byte more of a
+  // regular file; what entries puts at the path (a folder, say) is there
+  // but is no regular file, and a dangling link is as nothing.
+  shell::FileText read_regular_file(const char *path) const noexcept override {
+    const auto failing = failing_files.find(path);
+    if (failing != failing_files.end())
+      return {failing->second, {}};
     const auto found = files.find(path);
-    if (found == files.end())
-      return std::string_view{};
-    return std::string_view(found->second)
-        .substr(0, shell::file_read_limit + 1);
+    if (found != files.end())
+      return {shell::FileRead::text, std::string_view(found->second)
+                                         .substr(0, shell::file_read_limit + 1)};
+    const auto standing = entries.find(path);
+    if (standing == entries.end() ||
+        standing->second == Entry::dangling_link)
+      return {shell::FileRead::absent, {}};
+    if (standing->second == Entry::file)
+      return {shell::FileRead::text, {}};
+    return {shell::FileRead::unreadable, {}};
   }
 
   // Writes a regular file of the fixture.

@@ -30,6 +30,8 @@ inline std::ostream &operator<<(std::ostream &os, Location location) {
     return os << "path too long";
   case Location::path_unknown:
     return os << "path unknown";
+  case Location::limit_reached:
+    return os << "limit reached";
   }
   return os;
 }

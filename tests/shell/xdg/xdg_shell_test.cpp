@@ -167,8 +167,21 @@ TEST_F(XdgShellTest, UserDirsFileWithoutHome) {
   expect_no(Location::not_located, 14);
 }
 
-TEST_F(XdgShellTest, UserDirsFileThatIsNoRegularFile) {
-  env_.there(home_ + "/.config/user-dirs.dirs");
+// Only a user-dirs.dirs that is not there leaves the defaults: one that
+// is there but is not read may set the folders elsewhere, and a limit that
+// stopped the read is no answer at all.
+TEST_F(XdgShellTest, UserDirsFileThatIsNotRead) {
+  const std::string file = home_ + "/.config/user-dirs.dirs";
+  env_.there(home_ + "/Documents");
+  env_.there(file);
+  expect_no(Location::path_unknown, 5);
+  env_.entries.erase(file);
+  env_.failing_files[file] = shell::FileRead::unreadable;
+  expect_no(Location::path_unknown, 5);
+  env_.failing_files[file] = shell::FileRead::limit;
+  expect_no(Location::limit_reached, 5);
+  expect_no(Location::limit_reached, 0x4010);
+  env_.failing_files[file] = shell::FileRead::absent;
   expect_path(5, home_ + "/Documents");
 }
 
