@@ -1,0 +1,48 @@
+#!/bin/sh
+# A /proc that is not procfs is not trusted: in a mount namespace of its
+# own, a tmpfs over /proc whose self/fd entries all link to a FIFO with a
+# writer waiting on it, and a user-dirs.dirs that sets the documents
+# folder. The lookup must not open the FIFO, so the writer still waits,
+# and, with no safe way to read the file, give an empty path line, never
+# the default folder, which is there. As another user than root, the
+# namespace is that of a user namespace of the run's own. Skips (77)
+# where no mount namespace can be had.
+#
+# usage: fake_proc.sh DIR -- [EMULATOR...] PROGRAM
+set -u
+. "$(dirname "$0")/../lib.sh"
+dir=$1
+shift
+dashdash "$@"
+shift
+make_work
+unshare=unshare
+[ "$(id -u)" -eq 0 ] || unshare="unshare --map-root-user"
+$unshare --mount true 2>/dev/null || { echo "SKIP: no mount namespace can be made here"; exit 77; }
+rm -rf "$dir"
+mkdir -p "$dir/home/.config" "$dir/home/Documents" "$dir/set" || exit 2
+echo "XDG_DOCUMENTS_DIR=\"$dir/set\"" >"$dir/home/.config/user-dirs.dirs"
+mkfifo "$work/fifo" || exit 2
+
+# In the namespace: the writer waits on the FIFO, the program runs, and
+# whether the writer still waits is told after its output.
+$unshare --mount sh -c '
+  fifo=$1 home=$2
+  shift 2
+  mount -t tmpfs tmpfs /proc || exit 2
+  mkdir -p /proc/self/fd
+  n=0
+  while [ $n -lt 64 ]; do ln -s "$fifo" /proc/self/fd/$n; n=$((n + 1)); done
+  (echo "XDG_DOCUMENTS_DIR=\"/from-the-fifo\"" >"$fifo") 2>/dev/null &
+  writer=$!
+  env -i HOME="$home" "$@" 5
+  echo "status $?"
+  if kill -0 "$writer" 2>/dev/null; then echo "the writer waits"; else echo "the writer got through"; fi
+  kill "$writer" 2>/dev/null
+  exit 0
+' sh "$work/fifo" "$dir/home" "$@" >"$work/out" 2>"$work/err" || fail "the namespace could not be set up: $(cat "$work/err")"
+printf 'CSIDL_PERSONAL\n\nstatus 0\nthe writer waits\n' >"$work/want"
+cmp -s "$work/want" "$work/out" ||
+  { echo "--- got:"; cat "$work/out"; echo "--- wanted:"; cat "$work/want"; fail "the fake /proc was trusted"; }
+[ ! -s "$work/err" ] || fail "standard error: $(cat "$work/err")"
+echo "a /proc of tmpfs is not trusted: nothing opened through it, an empty path line"
