@@ -6,9 +6,11 @@
 # builds pass over them. A home that is missing or relative is no home.
 # Skips (77) where no mount namespace can be had.
 #
-# usage: passwd_homes.sh DIR -- [EMULATOR...] PROGRAM
+# usage: passwd_homes.sh [--static] DIR -- [EMULATOR...] PROGRAM
 set -u
 . "$(dirname "$0")/../lib.sh"
+static=no
+[ "$1" != --static ] || { static=yes; shift; }
 dir=$1
 shift
 dashdash "$@"
@@ -54,4 +56,26 @@ row "the entry after other users'" "$docs" "daemon:x:1:1::/usr/sbin:/bin/sh
 $root"
 row "an empty home: not located" "" 'root:x:0:0:root::/bin/sh'
 row "a relative home: not located" "" 'root:x:0:0:root:r00t:/bin/sh'
+
+# The static program reads /etc/passwd itself, and only a regular file:
+# anything else there gives no home, at once. (The other asks the name
+# services, and is as exposed as they are.)
+[ "$static" = yes ] || { rm -rf "$dir"; exit 0; }
+# node_row WHY SOURCE TARGET: SOURCE is bound over TARGET, /etc/passwd or
+# /etc; 0x4005 prints nothing, and ends.
+node_row() {
+  got=$($unshare --mount sh -c 'mount --bind "$1" "$2" && shift 2 && exec timeout 20 env -i "$@" 0x4005' \
+    sh "$2" "$3" "$dir/program" 2>"$dir/err")
+  status=$?
+  [ "$status" -ne 124 ] || fail "$1: the program hung"
+  [ "$status" -eq 0 ] || fail "$1: exit status $status: $(cat "$dir/err")"
+  [ ! -s "$dir/err" ] || fail "$1: standard error: $(cat "$dir/err")"
+  [ -z "$got" ] || fail "$1: got '$got', wanted nothing"
+  echo "ok: $1"
+}
+mkfifo "$dir/fifo" || exit 2
+node_row "a FIFO without a writer" "$dir/fifo" /etc/passwd
+node_row "an endless device" /dev/zero /etc/passwd
+mkdir -p "$dir/etc/passwd"
+node_row "a folder" "$dir/etc" /etc
 rm -rf "$dir"
