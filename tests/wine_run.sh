@@ -8,7 +8,12 @@
 #
 # A program runs under the loader of its own width: a loader of the other
 # width starts it as a second process, and returns 0 when that process dies
-# by a signal, so a killed run would look like a success.
+# by a signal, so a killed run would look like a success. A command that is
+# no program file (cmd, msiexec, reg) runs under the loader of the prefix's
+# width (WINEARCH), as Windows of that width runs its own. What such a
+# command starts in turn is a process of Wine's own, whose death by a
+# signal Wine tells its parent as exit code 0: through cmd, a death shows
+# only in the output.
 #
 # usage: wine_run.sh WINE PROGRAM [ARG...]
 set -u
@@ -19,6 +24,10 @@ machine=
 if [ -f "$1" ] && [ "$(od -An -c -N2 "$1" | tr -d ' ')" = MZ ]; then
   pe=$(od -An -tu4 -j60 -N4 "$1" | tr -d ' ')
   machine=$(od -An -tx2 -j$((pe + 4)) -N2 "$1" | tr -d ' ')
+elif [ "${WINEARCH-}" = win64 ]; then
+  machine=8664
+else
+  machine=014c
 fi
 case $machine in
 8664) [ ! -x /usr/lib/wine/wine64 ] || wine=/usr/lib/wine/wine64 ;;

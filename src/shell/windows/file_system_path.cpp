@@ -20,9 +20,12 @@ bool take_name(const wchar_t *&p) {
   return p != start;
 }
 
-bool holds_line_feed(const wchar_t *path) {
+// No Windows file name holds a control character (1 to 31): such a path
+// is none, and a carriage return or a line feed in it would cut the line
+// that carries it for a reader that splits lines on either.
+bool holds_control_character(const wchar_t *path) {
   for (; *path != L'\0'; ++path) {
-    if (*path == L'\n')
+    if (*path < 0x20)
       return true;
   }
   return false;
@@ -31,7 +34,7 @@ bool holds_line_feed(const wchar_t *path) {
 } // namespace
 
 bool is_file_system_path(const wchar_t *path) {
-  if (holds_line_feed(path))
+  if (holds_control_character(path))
     return false;
   if (is_drive_letter(path[0]))
     return path[1] == L':' && is_separator(path[2]);

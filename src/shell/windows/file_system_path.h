@@ -12,8 +12,9 @@ namespace shell {
 // \\server\share, alone or followed by a separator. '\' and '/' are both
 // separators, in any mix, as Windows takes them. The device and long-path
 // forms, "\\.\" and "\\?\" at the start in any spelling ("//./", "/\?\"),
-// are no share. A path that holds a line feed, which no Windows file name
-// can, is none either: the tool's output could not carry it as one line.
+// are no share. A path that holds a control character (1 to 31: a line
+// feed, a carriage return, a tab...), which no Windows file name can, is
+// none either: the tool's output could not carry it as one line.
 bool is_file_system_path(const wchar_t *path);
 
 } // namespace shell

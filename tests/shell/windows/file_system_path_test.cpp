@@ -54,6 +54,12 @@ TEST(FileSystemPath, DrivesAndSharesOnly) {
       {L"//?/C:/x", false, "the long-path form in forward slashes"},
       {L"/\\.\\pipe", false, "a device path in mixed separators"},
       {L"C:\\a\nC:\\b", false, "a line feed: two lines"},
+      {L"C:\\a\rb", false, "a carriage return, where a reader may end the line"},
+      {L"C:\\a\tb", false, "a tab, which no file name holds"},
+      {L"C:\\a\x01", false, "the first control character"},
+      {L"C:\\a\x1F", false, "the last control character"},
+      {L"C:\\a b", true, "a space, the first character past them"},
+      {L"\\\\server\\sh\x7F" L"are", true, "DEL, which a file name may hold"},
   };
   // clang-format on
   for (const Row &row : rows) {
