@@ -4,15 +4,17 @@
 # writer waiting on it, and a user-dirs.dirs that sets the documents
 # folder. The lookup must not open the FIFO, so the writer still waits,
 # and, with no safe way to read the file, give an empty path line, never
-# the default folder, which is there. As another user than root, the
+# the default folder, which is there. watch_opens (tests/acceptance) tells
+# whether the FIFO was opened at all. As another user than root, the
 # namespace is that of a user namespace of the run's own. Skips (77)
 # where no mount namespace can be had.
 #
-# usage: fake_proc.sh DIR -- [EMULATOR...] PROGRAM
+# usage: fake_proc.sh --watch WATCH_OPENS DIR -- [EMULATOR...] PROGRAM
 set -u
 . "$(dirname "$0")/../lib.sh"
-dir=$1
-shift
+[ "$1" = --watch ] || { echo "usage: fake_proc.sh --watch WATCH_OPENS DIR -- PROGRAM"; exit 2; }
+watch=$2 dir=$3
+shift 3
 dashdash "$@"
 shift
 make_work
@@ -27,20 +29,20 @@ mkfifo "$work/fifo" || exit 2
 # In the namespace: the writer waits on the FIFO, the program runs, and
 # whether the writer still waits is told after its output.
 $unshare --mount sh -c '
-  fifo=$1 home=$2
-  shift 2
+  fifo=$1 home=$2 watch=$3
+  shift 3
   mount -t tmpfs tmpfs /proc || exit 2
   mkdir -p /proc/self/fd
   n=0
   while [ $n -lt 64 ]; do ln -s "$fifo" /proc/self/fd/$n; n=$((n + 1)); done
   (echo "XDG_DOCUMENTS_DIR=\"/from-the-fifo\"" >"$fifo") 2>/dev/null &
   writer=$!
-  env -i HOME="$home" "$@" 5
+  "$watch" "$fifo" env -i HOME="$home" "$@" 5
   echo "status $?"
   if kill -0 "$writer" 2>/dev/null; then echo "the writer waits"; else echo "the writer got through"; fi
   kill "$writer" 2>/dev/null
   exit 0
-' sh "$work/fifo" "$dir/home" "$@" >"$work/out" 2>"$work/err" || fail "the namespace could not be set up: $(cat "$work/err")"
+' sh "$work/fifo" "$dir/home" "$watch" "$@" >"$work/out" 2>"$work/err" || fail "the namespace could not be set up: $(cat "$work/err")"
 printf 'CSIDL_PERSONAL\n\nstatus 0\nthe writer waits\n' >"$work/want"
 cmp -s "$work/want" "$work/out" ||
   { echo "--- got:"; cat "$work/out"; echo "--- wanted:"; cat "$work/want"; fail "the fake /proc was trusted"; }

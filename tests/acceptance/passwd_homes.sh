@@ -6,11 +6,14 @@
 # builds pass over them. A home that is missing or relative is no home.
 # Skips (77) where no mount namespace can be had.
 #
-# usage: passwd_homes.sh [--static] DIR -- [EMULATOR...] PROGRAM
+# usage: passwd_homes.sh [--static] [--watch WATCH_OPENS] DIR -- [EMULATOR...] PROGRAM
+#   --watch: watch_opens (tests/acceptance) also tells that the static
+#   program did not open the FIFO at all
 set -u
 . "$(dirname "$0")/../lib.sh"
-static=no
+static=no watch=
 [ "$1" != --static ] || { static=yes; shift; }
+[ "$1" != --watch ] || { watch=$2; shift 2; }
 dir=$1
 shift
 dashdash "$@"
@@ -61,20 +64,25 @@ row "a relative home: not located" "" 'root:x:0:0:root:r00t:/bin/sh'
 # anything else there gives no home, at once. (The other asks the name
 # services, and is as exposed as they are.)
 [ "$static" = yes ] || { rm -rf "$dir"; exit 0; }
-# node_row WHY SOURCE TARGET: SOURCE is bound over TARGET, /etc/passwd or
-# /etc; 0x4005 prints nothing, and ends.
+# node_row WHY SOURCE TARGET [watched]: SOURCE is bound over TARGET,
+# /etc/passwd or /etc; 0x4005 prints nothing, and ends; a watched SOURCE
+# (one of the test's own, which nothing else opens) is never opened.
 node_row() {
-  got=$($unshare --mount sh -c 'mount --bind "$1" "$2" && shift 2 && exec timeout 20 env -i "$@" 0x4005' \
-    sh "$2" "$3" "$dir/program" 2>"$dir/err")
+  watching=
+  [ -z "$watch" ] || [ "${4-}" != watched ] || watching="$watch $2"
+  # shellcheck disable=SC2086
+  got=$($unshare --mount sh -c 'mount --bind "$1" "$2" && shift 2 && exec timeout 20 "$@" 0x4005' \
+    sh "$2" "$3" $watching env -i "$dir/program" 2>"$dir/err")
   status=$?
   [ "$status" -ne 124 ] || fail "$1: the program hung"
+  [ "$status" -ne 99 ] || fail "$1: the program opened it"
   [ "$status" -eq 0 ] || fail "$1: exit status $status: $(cat "$dir/err")"
   [ ! -s "$dir/err" ] || fail "$1: standard error: $(cat "$dir/err")"
   [ -z "$got" ] || fail "$1: got '$got', wanted nothing"
   echo "ok: $1"
 }
 mkfifo "$dir/fifo" || exit 2
-node_row "a FIFO without a writer" "$dir/fifo" /etc/passwd
+node_row "a FIFO without a writer" "$dir/fifo" /etc/passwd watched
 node_row "an endless device" /dev/zero /etc/passwd
 mkdir -p "$dir/etc/passwd"
 node_row "a folder" "$dir/etc" /etc

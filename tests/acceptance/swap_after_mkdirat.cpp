@@ -3,12 +3,15 @@
 // open it, as another user who can write the parent could do. With
 // SWAP_HOW=link the new folder is moved aside and a symbolic link to
 // SWAP_WITH put in its place; with SWAP_HOW=exchange the folder SWAP_WITH
-// and the new one trade places (RENAME_EXCHANGE).
+// and the new one trade places (RENAME_EXCHANGE). With SWAP_HOW=remove the
+// new folder is removed right after the program opens it, so that reading
+// it fails.
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -23,6 +26,8 @@ extern "C" int mkdirat(int parent, const char *name, mode_t mode) noexcept {
   if (made != 0 || swap == nullptr || with == nullptr || how == nullptr ||
       std::strcmp(name, swap) != 0)
     return made;
+  if (std::strcmp(how, "remove") == 0)
+    return made;
   if (std::strcmp(how, "link") == 0) {
     if (renameat(parent, name, parent, "moved-aside") != 0 ||
         symlinkat(with, parent, name) != 0)
@@ -31,4 +36,24 @@ extern "C" int mkdirat(int parent, const char *name, mode_t mode) noexcept {
     std::abort();
   }
   return made;
+}
+
+extern "C" int openat(int parent, const char *name, int flags, ...) {
+  mode_t mode = 0;
+  if ((flags & (O_CREAT | O_TMPFILE)) != 0) {
+    va_list args;
+    va_start(args, flags);
+    mode = static_cast<mode_t>(va_arg(args, int));
+    va_end(args);
+  }
+  using Openat = int (*)(int, const char *, int, ...);
+  const auto real = reinterpret_cast<Openat>(dlsym(RTLD_NEXT, "openat"));
+  const int fd = real(parent, name, flags, mode);
+  const char *swap = std::getenv("SWAP_NAME");
+  const char *how = std::getenv("SWAP_HOW");
+  if (fd >= 0 && swap != nullptr && how != nullptr &&
+      std::strcmp(how, "remove") == 0 && std::strcmp(name, swap) == 0 &&
+      unlinkat(parent, name, AT_REMOVEDIR) != 0)
+    std::abort();
+  return fd;
 }

@@ -18,7 +18,18 @@ program=$1
 # the program makes home/.local/share with home/.local swapped.
 case_() {
   why=$1 how=$2 mode=$3 fill=$4 owner=$5
-  rm -rf "$dir" && mkdir -p "$dir/home" "$dir/foreign" || exit 2
+  
+# The folder removed right after it is opened: it cannot be read, and a
+# folder that is gone is no answer.
+rm -rf "$dir" && mkdir -p "$dir/home" || exit 2
+out=$(env -i HOME="$dir/home" LD_PRELOAD="$interposer" SWAP_NAME=share SWAP_HOW=remove \
+  "$program" 0x801C 2>"$dir/err")
+status=$?
+[ "$status" -eq 0 ] || fail "a folder removed: exit status $status"
+[ ! -s "$dir/err" ] || fail "a folder removed: standard error: $(cat "$dir/err")"
+[ -z "$out" ] || fail "a folder removed after it was opened: printed '$out'"
+echo "ok: a folder removed after it was opened"
+rm -rf "$dir" && mkdir -p "$dir/home" "$dir/foreign" || exit 2
   [ "$fill" = no ] || : >"$dir/foreign/held"
   [ "$owner" = - ] || chown "$owner" "$dir/foreign" || exit 2
   chmod "$mode" "$dir/foreign"
@@ -42,9 +53,22 @@ case_() {
 case_ "a link to an empty folder of the user's" link 0700 no -
 case_ "a folder of another mode swapped in" exchange 0755 no -
 case_ "a folder that holds something swapped in" exchange 0700 yes -
+case_ "a sticky folder swapped in" exchange 01700 no -
+case_ "a set-user-ID folder swapped in" exchange 04700 no -
 if [ "$(id -u)" -eq 0 ]; then
   case_ "another user's empty folder swapped in" exchange 0700 no nobody
 else
   echo "not checked: another user's folder needs root to make"
 fi
+
+# The folder removed right after it is opened: it cannot be read, and a
+# folder that is gone is no answer.
+rm -rf "$dir" && mkdir -p "$dir/home" || exit 2
+out=$(env -i HOME="$dir/home" LD_PRELOAD="$interposer" SWAP_NAME=share SWAP_HOW=remove \
+  "$program" 0x801C 2>"$dir/err")
+status=$?
+[ "$status" -eq 0 ] || fail "a folder removed: exit status $status"
+[ ! -s "$dir/err" ] || fail "a folder removed: standard error: $(cat "$dir/err")"
+[ -z "$out" ] || fail "a folder removed after it was opened: printed '$out'"
+echo "ok: a folder removed after it was opened"
 rm -rf "$dir"

@@ -23,12 +23,17 @@ namespace {
 // read no further.
 constexpr long passwd_read_limit = 64L * 1024 * 1024;
 
+// The file is root's, which no other user can swap: a look before the
+// open keeps a FIFO or a device there from being opened at all, and a
+// look after it from being read.
 std::FILE *open_passwd() {
-  const int fd =
-      open("/etc/passwd", O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  const char *const path = "/etc/passwd";
+  struct stat st;
+  if (stat(path, &st) != 0 || !S_ISREG(st.st_mode))
+    return nullptr;
+  const int fd = open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0)
     return nullptr;
-  struct stat st;
   std::FILE *file = nullptr;
   if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode))
     file = fdopen(fd, "r");

@@ -34,6 +34,9 @@ public:
   // makes before it is opened: as the system's binding does, the fixture
   // then refuses to use it.
   std::set<std::string> swapped;
+  // Folders that another process makes right after the first look at
+  // them: that look finds them missing, every later one there.
+  mutable std::set<std::string> appearing;
   // The folders that make_directory made, in order, and their modes.
   std::vector<std::string> made;
   std::map<std::string, std::uint32_t> modes;
@@ -71,6 +74,12 @@ public:
   }
   const char *passwd_home() const noexcept override { return passwd; }
   bool is_directory(const char *path) const noexcept override {
+    if (appearing.erase(path) != 0) {
+      appeared_.insert(path);
+      return false;
+    }
+    if (appeared_.count(path) != 0)
+      return true;
     const auto found = entries.find(path);
     return found != entries.end() && (found->second == Entry::folder ||
                                       found->second == Entry::read_only_folder);
@@ -127,6 +136,8 @@ public:
   }
 
 private:
+  mutable std::set<std::string> appeared_;
+
   shell::Directory handle(const std::string &path) {
     opened.push_back(path);
     return shell::Directory{static_cast<int>(opened.size() - 1)};

@@ -94,6 +94,19 @@ TEST(FolderCheck, AFolderSwappedInIsNotMadeInto) {
   EXPECT_EQ(env.open_count(), 0u) << "every folder opened is closed";
 }
 
+// A folder that another process makes between the first look and the
+// walk is there: nothing is made, and the check passes.
+TEST(FolderCheck, FolderMadeMeanwhileByAnother) {
+  FixtureEnvironment env;
+  env.there("/home/u/a");
+  env.appearing.insert("/home/u/a/b");
+  std::string path = "/home/u/a/b";
+  EXPECT_TRUE(shell::folder_is_there_or_made(&path[0], FolderCheck::create,
+                                             private_modes, env));
+  EXPECT_EQ(env.made, std::vector<std::string>{});
+  EXPECT_EQ(env.open_count(), 0u);
+}
+
 // The folder itself takes the folder's mode, the folders on its way theirs.
 TEST(FolderCheck, TheFolderAndTheFoldersOnItsWay) {
   FixtureEnvironment env;
