@@ -6,43 +6,16 @@
 
 #include "shell/output.h"
 #include "shell/stream_output.h"
-#include "shell/windows/console_line.h"
+#include "shell/windows/console_output.h"
 
 namespace shell {
-
-namespace {
-
-class ConsoleOutput final : public Output {
-public:
-  explicit ConsoleOutput(HANDLE console) : console_(console) {}
-
-  void write_line(std::string_view text) override {
-    wchar_t wide[console_line_limit + 2];
-    const int length = console_line(text, wide);
-    DWORD written = 0;
-    if (!WriteConsoleW(console_, wide, static_cast<DWORD>(length), &written,
-                       nullptr) ||
-        written != static_cast<DWORD>(length))
-      failed_ = true;
-  }
-
-  // A console write is not held back: the flush only tells whether every
-  // line went out whole.
-  bool flush() override { return !failed_; }
-
-private:
-  HANDLE console_;
-  bool failed_ = false;
-};
-
-} // namespace
 
 Output &standard_output() {
   const HANDLE handle = GetStdHandle(STD_OUTPUT_HANDLE);
   DWORD mode = 0;
   if (handle != nullptr && handle != INVALID_HANDLE_VALUE &&
       GetConsoleMode(handle, &mode)) {
-    static ConsoleOutput console(handle);
+    static ConsoleOutput console(handle, WriteConsoleW);
     return console;
   }
   static StreamOutput stream(stdout);

@@ -212,7 +212,8 @@ TEST_F(UserDirsFile, WhatIsNoReadableRegularFile) {
   EXPECT_EQ(read(file + "/user-dirs.dirs"), "(absent)") << "a file on the way";
   EXPECT_EQ(read(folder_.path()), "(unreadable)") << "a directory";
   EXPECT_EQ(read("/dev/zero"), "(unreadable)") << "a device";
-  EXPECT_EQ(read("/proc/self/mem"), "(unreadable)") << "a file whose read fails";
+  EXPECT_EQ(read("/proc/self/mem"), "(unreadable)")
+      << "a file whose read fails";
   const std::string loop = folder_.path() + "/loop";
   ASSERT_EQ(symlink(loop.c_str(), loop.c_str()), 0);
   EXPECT_EQ(read(loop), "(unreadable)") << "a link to itself";

@@ -119,11 +119,11 @@ public:
       return {failing->second, {}};
     const auto found = files.find(path);
     if (found != files.end())
-      return {shell::FileRead::text, std::string_view(found->second)
-                                         .substr(0, shell::file_read_limit + 1)};
+      return {shell::FileRead::text,
+              std::string_view(found->second)
+                  .substr(0, shell::file_read_limit + 1)};
     const auto standing = entries.find(path);
-    if (standing == entries.end() ||
-        standing->second == Entry::dangling_link)
+    if (standing == entries.end() || standing->second == Entry::dangling_link)
       return {shell::FileRead::absent, {}};
     if (standing->second == Entry::file)
       return {shell::FileRead::text, {}};
