@@ -49,4 +49,10 @@ function(add_wine_server_fixture name prefix)
   add_test(NAME ${name}.stop COMMAND ${server} stop)
   set_tests_properties(${name}.start PROPERTIES FIXTURES_SETUP ${name})
   set_tests_properties(${name}.stop PROPERTIES FIXTURES_CLEANUP ${name})
+  # Once the server is gone, the test home (cmake/test_home.cmake) holds
+  # nothing that Wine wrote: no menu entries or file associations.
+  add_test(NAME ${name}.home_untouched COMMAND sh -c
+    "left=$(ls -A \"$HOME\") && [ -z \"$left\" ] || { echo \"FAIL: Wine wrote into $HOME: $left\"; exit 1; }")
+  set_tests_properties(${name}.home_untouched PROPERTIES FIXTURES_CLEANUP ${name}
+    DEPENDS ${name}.stop)
 endfunction()
