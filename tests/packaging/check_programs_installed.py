@@ -1,0 +1,136 @@
+#!/usr/bin/env python3
+"""Checks that every program that the tests, the release scripts and the
+build run comes from a package that tools/install-deps names or one that
+those depend on, or from one that every Debian system has (Essential, or
+of priority required), so that a fresh machine has it after install-deps. The programs are the words at
+the command positions of the shell scripts (a line's start, after a pipe,
+&&, ||, ;, $( or a backquote, after exec, then, do, else, ! and the
+wrappers env, exec, timeout, faketime, fakeroot, setpriv and sudo) and
+after COMMAND in the CMake files, that name a program on this machine's
+system path. A word that names none is not a program that runs here.
+
+usage: check_programs_installed.py SOURCE_DIR"""
+import os
+import re
+import shutil
+import subprocess
+import sys
+
+source = sys.argv[1]
+system_path = "/usr/local/bin:/usr/bin:/bin:/usr/sbin:/sbin"
+builtins = set("""alias bg break cd command continue echo eval exec exit export
+false fg getopts hash jobs kill local printf pwd read readonly return set
+shift test times trap true type ulimit umask unalias unset wait""".split())
+
+def source_files():
+    """The files of the sources: git's, or, out of git, all but the build
+    trees."""
+    try:
+        listed = subprocess.run(["git", "-C", source, "ls-files"], capture_output=True,
+                                text=True, check=True).stdout.split()
+        if listed:
+            return listed
+    except (OSError, subprocess.CalledProcessError):
+        pass
+    found = []
+    for folder, subfolders, names in os.walk(source):
+        subfolders[:] = [d for d in subfolders if d not in ("build", ".git")]
+        found += [os.path.relpath(os.path.join(folder, n), source) for n in names]
+    return found
+
+
+files = source_files()
+scripts = [f for f in files if f.endswith(".sh") or f.startswith(("tools/", "bench/run"))
+           or f == ".ci/run"]
+cmake = [f for f in files if f.endswith(("CMakeLists.txt", ".cmake", ".cmake.in"))]
+
+position = re.compile(
+    r"(^|\|\||\||&&|;|\$\(|`|\b(?:exec|then|do|else)\s|!\s)\s*"
+    r"(?:(?:env|exec|timeout\s+\S+|faketime\s+(?:-f\s+)?\S+|fakeroot|setpriv(?:\s+--\S+)*|sudo)\s+)?"
+    r"(?:-\S+\s+|[A-Za-z_][A-Za-z0-9_]*=\S*\s+)*"
+    r"([a-z][a-z0-9_.+-]*)(?=(\s*\|(?!\|)|\s*\))?)(?=\s|$|\)|;)")
+words = {}
+for name in scripts:
+    with open(os.path.join(source, name), encoding="utf-8", errors="replace") as text:
+        for number, line in enumerate(text, 1):
+            line = re.sub(r"(^|\s)#.*", "", line)
+            for match in position.finditer(line):
+                # A word before "|" or ")" is a case pattern, unless $(
+                # opened it.
+                if match.group(3) and match.group(1) != "$(":
+                    continue
+                words.setdefault(match.group(2), "%s:%d" % (name, number))
+for name in cmake:
+    with open(os.path.join(source, name), encoding="utf-8", errors="replace") as text:
+        for number, line in enumerate(text, 1):
+            line = re.sub(r"(^|\s)#.*", "", line)
+            for match in re.finditer(r"\bCOMMAND\s+([a-z][a-z0-9_.+-]*)\b", line):
+                words.setdefault(match.group(1), "%s:%d" % (name, number))
+
+# Each program by the path that PATH finds, and, where that is a link
+# (Debian's alternatives, usrmerge's /bin), by what it leads to.
+programs = {}
+for word, where in words.items():
+    if word in builtins:
+        continue
+    found = shutil.which(word, path=system_path)
+    if found:
+        programs[found] = (word, where)
+paths = set()
+for found in programs:
+    for path in (found, os.path.realpath(found)):
+        paths.update({path, re.sub(r"^/usr/(s?bin)/", r"/\1/", path)})
+
+listed = set()
+with open(os.path.join(source, "tools/install-deps"), encoding="utf-8") as text:
+    for line in text:
+        match = re.search(r'packages="\$packages ([^"]*)"', line)
+        if match:
+            listed.update(p.split(":")[0] for p in match.group(1).split())
+
+owners = subprocess.run(["dpkg", "-S"] + sorted(paths), capture_output=True, text=True)
+package_of = {}
+for line in owners.stdout.splitlines():
+    packages, _, path = line.partition(": ")
+    package_of[path] = [p.split(":")[0] for p in packages.split(", ")]
+
+# What installing the named packages brings: they and what they depend on.
+closure = subprocess.run(
+    ["apt-cache", "depends", "--recurse", "--no-recommends", "--no-suggests",
+     "--no-conflicts", "--no-breaks", "--no-replaces", "--no-enhances"] + sorted(listed),
+    capture_output=True, text=True).stdout
+brought = set(listed)
+for line in closure.splitlines():
+    match = re.match(r"^(?:\s+(?:\|)?(?:Pre)?Depends: )?<?([a-z0-9][a-z0-9.+-]*)(?::\S+)?>?$",
+                     line)
+    if match:
+        brought.add(match.group(1))
+
+
+def always_there(package):
+    fields = subprocess.run(["dpkg-query", "-W", "-f", "${Essential} ${Priority}", package],
+                            capture_output=True, text=True).stdout.split()
+    return "yes" in fields or "required" in fields
+
+
+def owners_of(path):
+    found = []
+    for candidate in (path, os.path.realpath(path)):
+        for spelling in (candidate, re.sub(r"^/usr/(s?bin)/", r"/\1/", candidate)):
+            found += package_of.get(spelling, [])
+    return found
+
+
+bad = 0
+for path, (word, where) in sorted(programs.items()):
+    candidates = owners_of(path)
+    if not candidates:
+        print("FAIL: %s (%s, run at %s) is in no package" % (word, path, where))
+        bad = 1
+    elif not any(p in brought or always_there(p) for p in candidates):
+        print("FAIL: %s (run at %s) comes from %s, which install-deps does not bring"
+              % (word, where, ", ".join(sorted(set(candidates)))))
+        bad = 1
+print("%d programs run; each from a package that install-deps names or every system has"
+      % len(programs))
+sys.exit(bad)
