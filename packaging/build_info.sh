@@ -8,13 +8,8 @@
 set -eu
 : "${SOURCE_DATE_EPOCH:?set SOURCE_DATE_EPOCH}"
 export LC_ALL=C
-git() { command git -c safe.directory="$(pwd)" "$@"; }
-echo "commit: $(git rev-parse HEAD)"
-if [ -z "$(git status --porcelain --untracked-files=no)" ]; then
-  echo "work tree: as committed"
-else
-  echo "work tree: with changes that are not committed"
-fi
+echo "commit: $(sh packaging/source_commit.sh commit)"
+echo "work tree: $(sh packaging/source_commit.sh changes)"
 echo "SOURCE_DATE_EPOCH: $SOURCE_DATE_EPOCH"
 for tool in cmake g++ ld aarch64-linux-gnu-g++ aarch64-linux-gnu-ld \
   i686-w64-mingw32-g++ i686-w64-mingw32-ld x86_64-w64-mingw32-g++ \

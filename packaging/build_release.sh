@@ -13,15 +13,13 @@
 set -eu
 [ $# -eq 2 ] || { echo "usage: packaging/build_release.sh TREES OUT" >&2; exit 2; }
 trees=$1 out=$2
-# The work tree's git, even where git would refuse it as another user's.
-git() { command git -c safe.directory="$(pwd)" "$@"; }
-# A release is made from a commit: BUILDINFO names it, and the files carry
-# its time.
-git rev-parse --verify -q HEAD >/dev/null 2>&1 || {
-  echo "build_release.sh: a release is made from a git commit, and git finds none in $(pwd)" >&2
+# A release is made from a commit, a git checkout's or the one that an
+# archive records: BUILDINFO names it, and the files carry its time.
+commit_time=$(sh packaging/source_commit.sh time) || {
+  echo "build_release.sh: a release is made from a commit" >&2
   exit 1
 }
-: "${SOURCE_DATE_EPOCH:=$(git log -1 --format=%ct)}"
+: "${SOURCE_DATE_EPOCH:=$commit_time}"
 export SOURCE_DATE_EPOCH
 # OUT is emptied only when all it holds is release files, as a release
 # made here before left it: another folder named by mistake is left alone.
@@ -59,6 +57,9 @@ sums() {
   # shellcheck disable=SC2048,SC2086
   (cd "$out" && printf "%s\n" $* | LC_ALL=C sort | xargs sha256sum -- >SHA256SUMS)
 }
+# The sources of the commit, which build all of the above without git.
+sh packaging/make_source_tarball.sh "$out" "$(sh packaging/cpack_setting.sh "$trees/linux" CPACK_PACKAGE_NAME)" \
+  "$(sh packaging/cpack_setting.sh "$trees/linux" CPACK_PACKAGE_VERSION)"
 sums '*.deb *.rpm *.tar.gz *.zip *.msi'
 # The Scoop and winget manifests name the Windows files' hashes; then they
 # are listed too.

@@ -18,7 +18,7 @@ package fr_FR.UTF-8
 cp build/packages/SHA256SUMS "$work/SHA256SUMS.fr_FR"
 cp build/packages/BUILDINFO "$work/BUILDINFO.fr_FR"
 package C
-commit_time=$(git log -1 --format=%ct) || fail "git cannot read the commit's time"
+commit_time=$(sh packaging/source_commit.sh time) || fail "no commit time for these sources"
 epoch=$(sed -n 's/^SOURCE_DATE_EPOCH: //p' build/packages/BUILDINFO)
 [ "$epoch" = "$commit_time" ] || fail "BUILDINFO's epoch is '$epoch', the commit's time $commit_time"
 for file in SHA256SUMS BUILDINFO; do

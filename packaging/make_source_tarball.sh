@@ -1,0 +1,30 @@
+#!/bin/sh
+# Makes the source tarball NAME-VERSION.tar.gz in OUT: the files of the
+# commit, in a folder NAME-VERSION, with the commit's id and time written
+# into packaging/source_commit, as git archive writes them, so that a build
+# from it needs no git. In a git checkout the files are the ones git
+# tracks, as they stand in the work tree; in an archive of a commit, every
+# file but the build trees. The members are in name order, owned by root,
+# 0644 or 0755, with the commit's time, and gzip records no name or time:
+# the same commit gives the same bytes from a checkout and from an archive.
+#
+# usage: packaging/make_source_tarball.sh OUT NAME VERSION   (in the work tree)
+set -eu
+out=$1 name=$2 version=$3
+commit=$(sh packaging/source_commit.sh commit)
+time=$(sh packaging/source_commit.sh time)
+folder=$name-$version
+stage=$out/source-stage
+rm -rf "$stage"
+mkdir -p "$stage/$folder"
+if [ "$(sh packaging/source_commit.sh origin)" = git ]; then
+  git -c safe.directory="$(pwd -P)" ls-files -z
+else
+  find . \( -path ./build -o -path ./.git \) -prune -o -type f -print0 | sed -z 's|^\./||'
+fi | xargs -0 cp --parents -t "$stage/$folder" --
+sed -e "s/^commit: .*/commit: $commit/" -e "s/^time: .*/time: $time/" \
+  packaging/source_commit >"$stage/$folder/packaging/source_commit"
+tar --sort=name --format=posix --pax-option=exthdr.name=%d/PaxHeaders/%f,delete=atime,delete=ctime \
+  --owner=0 --group=0 --numeric-owner --mtime="@$time" --mode=u=rwX,go=rX \
+  -C "$stage" -cf - "$folder" | gzip -9n >"$out/$folder.tar.gz"
+rm -rf "$stage"
