@@ -8,8 +8,9 @@
 set -eu
 : "${SOURCE_DATE_EPOCH:?set SOURCE_DATE_EPOCH}"
 export LC_ALL=C
-echo "commit: $(sh packaging/source_commit.sh commit)"
-echo "work tree: $(sh packaging/source_commit.sh changes)"
+commit=$(dirname "$0")/source_commit.sh
+echo "commit: $(sh "$commit" commit)"
+echo "work tree: $(sh "$commit" changes)"
 echo "SOURCE_DATE_EPOCH: $SOURCE_DATE_EPOCH"
 for tool in cmake g++ ld aarch64-linux-gnu-g++ aarch64-linux-gnu-ld \
   i686-w64-mingw32-g++ i686-w64-mingw32-ld x86_64-w64-mingw32-g++ \

@@ -13,7 +13,7 @@ dir=$1 name=$2 version=$3
 make_work
 
 base=$name-$version
-files="${name}_${version}_amd64.deb $base-1.x86_64.rpm $base-linux-x86_64.tar.gz
+files="$base.tar.gz ${name}_${version}_amd64.deb $base-1.x86_64.rpm $base-linux-x86_64.tar.gz
 $base-linux-aarch64.tar.gz $base-windows-x86.zip $base-windows-x64.zip
 $base-windows-x86.msi $base-windows-x64.msi $name.json
 SHGetSpecialFolderLocation.SHGetSpecialFolderLocation.yaml

@@ -1,0 +1,52 @@
+#!/bin/sh
+# The release's source tarball builds the release without git: unpacked in
+# a fresh folder, in a mount namespace where git is not there, the Linux
+# workflow passes with nothing "not checked" that this checkout's own run
+# checks, and tools/package makes files byte-identical to RELEASE_DIR's.
+# Files copied without git or the record make no release: tools/package
+# refuses and says what to do. As another user than root the namespace is
+# that of a user namespace of the run's own; where none can be made, it
+# says so and checks nothing.
+#
+# usage: check_source_tarball.sh RELEASE_DIR   (in the work tree)
+set -u
+. "$(dirname "$0")/../lib.sh"
+release=$(cd "$1" && pwd) || exit 2
+make_work
+tarball=$(ls "$release"/*.tar.gz | grep -v -e '-linux-' | head -n 1)
+[ -f "$tarball" ] || fail "no source tarball in $release"
+unshare=unshare
+[ "$(id -u)" -eq 0 ] || unshare="unshare --map-root-user"
+if ! $unshare --mount true 2>/dev/null; then
+  echo "not checked: the release from its source tarball without git (no mount namespace here)"
+  exit 0
+fi
+tar -xzf "$tarball" -C "$work" || fail "cannot unpack $tarball"
+src=$work/$(basename "$tarball" .tar.gz)
+# without_git COMMAND...: runs COMMAND in $src where no git can be run.
+without_git() {
+  $unshare --mount sh -c 'mount --bind /dev/null "$(command -v git)" && cd "$0" && exec "$@"' \
+    "$src" "$@"
+}
+without_git sh -c '! command -v git >/dev/null' || fail "git is still there"
+echo "the linux workflow from $(basename "$tarball"), without git"
+without_git cmake --workflow --preset linux >"$work/log" 2>&1 ||
+  { tail -n 60 "$work/log"; fail "the linux workflow from the source tarball"; }
+sh tests/report_skips.sh build/linux | sed 's/^linux: //' | sort >"$work/here"
+sh tests/report_skips.sh "$src/build/linux" | sed 's/^linux: //' | sort >"$work/there"
+# Only what needs git itself may go unchecked there.
+more=$(comm -13 "$work/here" "$work/there" | grep -v '(no git here)')
+[ -z "$more" ] || fail "not checked from the source tarball, though checked here: $more"
+echo "tools/package from $(basename "$tarball"), without git"
+without_git env -u SOURCE_DATE_EPOCH tools/package >"$work/log" 2>&1 ||
+  { tail -n 60 "$work/log"; fail "tools/package from the source tarball"; }
+cmp -s "$release/SHA256SUMS" "$src/build/packages/SHA256SUMS" ||
+  { diff "$release/SHA256SUMS" "$src/build/packages/SHA256SUMS"; fail "the release differs"; }
+
+# The same files without the record: no commit is known.
+sed -i -e 's/^commit: .*/commit: $Format:%H$/' -e 's/^time: .*/time: $Format:%ct$/' \
+  "$src/packaging/source_commit"
+rm -rf "$src/build/packages"
+without_git tools/package >"$work/log" 2>&1 && fail "tools/package made a release without a commit"
+grep -q 'Clone the repository, or unpack' "$work/log" || { cat "$work/log"; fail "the refusal does not say what to do"; }
+echo "the source tarball builds the release bit for bit without git; files without a record make none"
