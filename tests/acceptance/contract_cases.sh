@@ -9,8 +9,10 @@
 # Each case is a function case_NAME, run in a fixture folder made anew for
 # it, whose home is ./home: it sets the folder up, runs the program with
 # lookup, and says what it wants with prints, modes and check. A case
-# whose name ends in _umask takes the umask as its argument. CMake makes a
-# test of each (acceptance.contract.NAME).
+# whose name ends in _umask takes the umask as its argument; one whose name
+# ends in _other_user (before any _umask) runs the program as another user
+# when root runs this, and may call other_user. CMake makes a test of each
+# (acceptance.contract.NAME).
 #
 # usage: contract_cases.sh NAME DIR -- [EMULATOR...] PROGRAM
 set -u
@@ -26,7 +28,9 @@ make_work
 function=case_$name
 case $name in *_umask_[0-7][0-7][0-7]) function=case_${name%_*} ;; esac
 bin=$work
-if [ "$(id -u)" -eq 0 ] && sed -n "/^$function() {/,/^}/p" "$0" | grep -q other_user; then
+as_other_user=no
+case $function in *_other_user | *_other_user_umask) as_other_user=yes ;; esac
+if [ "$(id -u)" -eq 0 ] && [ "$as_other_user" = yes ]; then
   make_shared
   dir=$shared/fixture bin=$shared
   n=$#
@@ -53,6 +57,7 @@ fail() {
 # as another user than root, as that user.
 as=
 other_user() {
+  [ "$as_other_user" = yes ] || fail "$function runs as another user: end its name in _other_user"
   [ "$(id -u)" -eq 0 ] || return 0
   as="setpriv --reuid=nobody --regid=nogroup --clear-groups"
   $as true 2>/dev/null || fail "setpriv cannot run as nobody"
@@ -134,7 +139,7 @@ case_link_to_a_folder() {
   mkdir home real; ln -s ../real home/Documents
   lookup 5; prints CSIDL_PERSONAL "$docs"; check test -L home/Documents
 }
-case_create_without_permission() {
+case_create_without_permission_other_user() {
   mkdir home; chmod 555 home; other_user
   lookup 0x8005; prints; check home_is_empty
 }
@@ -199,7 +204,7 @@ case_create_public_below_the_data_home_umask() {
 # A user-dirs.dirs behind a folder that the user may not search cannot be
 # looked up: it may set the folder elsewhere, so the path line is empty,
 # never the default, which is there.
-case_user_dirs_behind_a_closed_folder() {
+case_user_dirs_behind_a_closed_folder_other_user() {
   mkdir -p home/Documents home/Papers home/config/closed
   echo 'XDG_DOCUMENTS_DIR="$HOME/Papers"' >home/config/closed/user-dirs.dirs
   chmod 777 home/config; chmod 0 home/config/closed; other_user
@@ -223,11 +228,11 @@ case_create_system_config_in_the_home_umask() {
 }
 # A folder with no read right can still be made into: the walk opens it
 # only to name it.
-case_create_in_a_folder_without_read_right() {
+case_create_in_a_folder_without_read_right_other_user() {
   mkdir home; chmod 333 home; other_user
   lookup 0x8005; prints "" "$docs"; modes 700 home/Documents; chmod 755 home
 }
-case_create_as_another_user_umask() {
+case_create_other_user_umask() {
   mkdir home; chmod 777 home; other_user; under_umask "$1"
   lookup 0x8005; prints "" "$docs"; modes 700 home/Documents
 }
