@@ -99,7 +99,7 @@ Location BaseDirs::system_folder(Base base, const char *below,
       return Location::path;
   }
   if (first_that_fits.empty())
-    return Location::path_too_long;
+    return Location::path_unprintable;
   if (check != FolderCheck::create)
     return Location::not_located;
   path.assign(first_that_fits);

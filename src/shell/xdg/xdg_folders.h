@@ -12,12 +12,14 @@ namespace shell {
 
 // What a lookup gives.
 enum class Location {
-  not_located,   // an unknown folder, or one that needs a home and has none
-  no_path,       // a virtual folder: located, but not in the file system
-  path,          // located, with a path
-  path_too_long, // located, but its path does not fit the path buffer
-  path_unknown,  // located, but the file that sets its path cannot be read
-  limit_reached, // not looked up: a limit of the process or the system
+  not_located,      // an unknown folder, or one that needs a home and has none
+  no_path,          // a virtual folder: located, but not in the file system
+  path,             // located, with a path
+  path_unprintable, // located, but its path cannot be given as one line of
+                    // the output: too long for the path buffer, or with a
+                    // line feed
+  path_unknown,     // located, but the file that sets its path cannot be read
+  limit_reached,    // not looked up: a limit of the process or the system
 };
 
 enum class Base {

@@ -49,7 +49,7 @@ public:
                                  path_);
     }
     path_.append(folder_.below);
-    return checked(path_.fits() ? Location::path : Location::path_too_long);
+    return checked(path_.fits() ? Location::path : Location::path_unprintable);
   }
 
 private:
@@ -68,7 +68,7 @@ private:
     // than its default, which is then no answer either; only a file that
     // is not there leaves the defaults.
     if (!file.fits())
-      return Location::path_too_long;
+      return Location::path_unprintable;
     const FileText read = env_.read_regular_file(file.c_str());
     switch (read.outcome) {
     case FileRead::absent:
@@ -83,9 +83,9 @@ private:
     switch (user_dir_from_text(complete_lines(read.text), folder_.key,
                                dirs_.home(), path_)) {
     case UserDir::found:
-      return path_.fits() ? Location::path : Location::path_too_long;
+      return path_.fits() ? Location::path : Location::path_unprintable;
     case UserDir::too_long:
-      return Location::path_too_long;
+      return Location::path_unprintable;
     case UserDir::needs_home:
       return Location::not_located;
     case UserDir::not_set:

@@ -62,7 +62,7 @@ TEST_F(BaseDirsTest, HomeForms) {
       env_.variables["HOME"] = row.home;
     env_.passwd = row.passwd;
     if (row.documents == nullptr)
-      expect_no(Location::not_located, 5);
+      expect_pathless(Location::not_located, 5);
     else
       expect_path(5, row.documents);
   }
@@ -90,7 +90,7 @@ TEST(BaseDirs, SystemFoldersInSearchOrder) {
       {0x17, {{"XDG_DATA_DIRS", too_long_entry + ":/found"}}, {{"/found/applications", Entry::folder}}, Location::path, "/found/applications", {}, "an entry too long to look at is passed over"},
       {0x4017, {{"XDG_DATA_DIRS", too_long_entry + ":/a:/b"}}, {}, Location::path, "/a/applications", {}, "DONT_VERIFY: the first entry that fits"},
       {0x8017, {{"XDG_DATA_DIRS", too_long_entry + ":/a:/b"}}, {}, Location::path, "/a/applications", {"/a", "/a/applications"}, "CREATE: made in the first entry that fits"},
-      {0x4017, {{"XDG_DATA_DIRS", too_long_entry + ":" + too_long_entry}}, {}, Location::path_too_long, "", {}, "no entry fits: located, with no path"},
+      {0x4017, {{"XDG_DATA_DIRS", too_long_entry + ":" + too_long_entry}}, {}, Location::path_unprintable, "", {}, "no entry fits: located, with no path"},
   };
   // clang-format on
   expect_lookups(rows);

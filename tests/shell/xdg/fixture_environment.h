@@ -45,7 +45,7 @@ public:
   std::vector<std::string> opened;
 
   // Puts a folder at path, with the folders on its way.
-  void there(const std::string &path) {
+  void put_folder(const std::string &path) {
     for (std::size_t slash = path.find('/', 1); slash != std::string::npos;
          slash = path.find('/', slash + 1))
       entries.emplace(path.substr(0, slash), Entry::folder);
@@ -54,7 +54,7 @@ public:
 
   // Puts entry at path, with the folders on its way.
   void put(const std::string &path, Entry entry) {
-    there(path);
+    put_folder(path);
     entries[path] = entry;
   }
 

@@ -68,7 +68,7 @@ TEST(FolderCheck, FolderIsThere) {
   for (const Row &row : rows) {
     SCOPED_TRACE(row.why);
     FixtureEnvironment env;
-    env.there("/home/u");
+    env.put_folder("/home/u");
     for (const auto &[path, entry] : row.standing)
       env.put(path, entry);
     std::string path = b;
@@ -84,7 +84,7 @@ TEST(FolderCheck, FolderIsThere) {
 // that one is refused, and nothing is made in it or after it.
 TEST(FolderCheck, AFolderSwappedInIsNotMadeInto) {
   FixtureEnvironment env;
-  env.there("/home/u");
+  env.put_folder("/home/u");
   env.swapped.insert("/home/u/a");
   std::string path = "/home/u/a/b";
   EXPECT_FALSE(shell::folder_is_there_or_made(&path[0], FolderCheck::create,
@@ -98,7 +98,7 @@ TEST(FolderCheck, AFolderSwappedInIsNotMadeInto) {
 // walk is there: nothing is made, and the check passes.
 TEST(FolderCheck, FolderMadeMeanwhileByAnother) {
   FixtureEnvironment env;
-  env.there("/home/u/a");
+  env.put_folder("/home/u/a");
   env.appearing.insert("/home/u/a/b");
   std::string path = "/home/u/a/b";
   EXPECT_TRUE(shell::folder_is_there_or_made(&path[0], FolderCheck::create,
@@ -110,7 +110,7 @@ TEST(FolderCheck, FolderMadeMeanwhileByAnother) {
 // The folder itself takes the folder's mode, the folders on its way theirs.
 TEST(FolderCheck, TheFolderAndTheFoldersOnItsWay) {
   FixtureEnvironment env;
-  env.there("/home/u");
+  env.put_folder("/home/u");
   std::string path = "/home/u/a/b/c/";
   EXPECT_TRUE(shell::folder_is_there_or_made(&path[0], FolderCheck::create,
                                              {0755, 0700, nullptr}, env));

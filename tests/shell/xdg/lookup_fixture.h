@@ -26,8 +26,8 @@ inline std::ostream &operator<<(std::ostream &os, Location location) {
     return os << "no path";
   case Location::path:
     return os << "path";
-  case Location::path_too_long:
-    return os << "path too long";
+  case Location::path_unprintable:
+    return os << "path unprintable";
   case Location::path_unknown:
     return os << "path unknown";
   case Location::limit_reached:
@@ -72,7 +72,7 @@ template <std::size_t N> void expect_lookups(const LookupRow (&rows)[N]) {
     FixtureEnvironment env;
     env.variables = row.variables;
     env.variables.emplace("HOME", "/home/u");
-    env.there("/home/u");
+    env.put_folder("/home/u");
     for (const auto &[path, entry] : row.standing)
       env.put(path, entry);
     const Result r = locate_in(env, row.id);
@@ -90,13 +90,14 @@ protected:
 
   // The folder is there, and is located at path.
   void expect_path(std::int32_t id, const std::string &path) {
-    env_.there(path);
+    env_.put_folder(path);
     const Result r = locate(id);
     EXPECT_EQ(r.location, shell::Location::path) << "folder " << id;
     EXPECT_EQ(r.path, path) << "folder " << id;
   }
 
-  void expect_no(shell::Location location, std::int32_t id) {
+  // The folder is located as location, and no path is given.
+  void expect_pathless(shell::Location location, std::int32_t id) {
     const Result r = locate(id);
     EXPECT_EQ(r.location, location) << "folder " << id;
     EXPECT_EQ(r.path, "") << "folder " << id;
@@ -105,7 +106,7 @@ protected:
   // A path, with ~ for the home, or a virtual folder when null.
   void expect_folder(std::int32_t id, const char *path) {
     if (path == nullptr)
-      expect_no(shell::Location::no_path, id);
+      expect_pathless(shell::Location::no_path, id);
     else if (path[0] == '~')
       expect_path(id, home_ + (path + 1));
     else

@@ -71,19 +71,19 @@ void XdgShellTest::expect_every_folder(const char *FolderRow::*column,
     const char *path = row.*column;
     SCOPED_TRACE("folder " + std::to_string(row.id));
     if (path == nullptr) {
-      expect_no(Location::no_path, row.id);
+      expect_pathless(Location::no_path, row.id);
       continue;
     }
-    expect_no(Location::not_located, row.id);
+    expect_pathless(Location::not_located, row.id);
   }
   for (const FolderRow &row : folder_rows) {
     const char *path = row.*column;
     if (path == nullptr)
       continue;
     const std::string wanted = path[0] == '~' ? home_ + (path + 1) : path;
-    env_.there(wanted);
+    env_.put_folder(wanted);
     if (wanted.compare(0, first_entry.size(), first_entry) == 0)
-      env_.there(later_entry + wanted.substr(first_entry.size()));
+      env_.put_folder(later_entry + wanted.substr(first_entry.size()));
   }
   for (const FolderRow &row : folder_rows)
     expect_folder(row.id, row.*column);
@@ -106,7 +106,7 @@ TEST_F(XdgShellTest, OtherFoldersAreNotLocated) {
   for (std::int32_t id :
        {6, 9, 12, 15, 19, 25, 27, 29, 47, 99, 168, 255, 2147483647}) {
     SCOPED_TRACE(id);
-    expect_no(Location::not_located, id);
+    expect_pathless(Location::not_located, id);
   }
 }
 
@@ -114,20 +114,20 @@ TEST_F(XdgShellTest, OnlyTheLowByteChoosesTheFolder) {
   expect_path(0x8005, home_ + "/Documents"); // CSIDL_FLAG_CREATE
   expect_path(0x4000 | 26, home_ + "/.config");
   expect_path(0x7FFFFF1C, home_ + "/.local/share");
-  expect_no(Location::no_path, 0x10A);
-  expect_no(Location::not_located, 0x106);
+  expect_pathless(Location::no_path, 0x10A);
+  expect_pathless(Location::not_located, 0x106);
 }
 
 TEST_F(XdgShellTest, WithoutHome) {
   env_.variables.erase("HOME");
   for (std::int32_t id : {0, 2, 5, 7, 20, 26, 28, 32, 40, 46}) {
     SCOPED_TRACE(id);
-    expect_no(Location::not_located, id);
+    expect_pathless(Location::not_located, id);
   }
-  expect_no(Location::no_path, 10);
+  expect_pathless(Location::no_path, 10);
   expect_path(22, "/usr/local/share/applications");
   expect_path(24, "/etc/xdg/autostart");
-  expect_no(Location::not_located, 0x8028); // CREATE makes no home
+  expect_pathless(Location::not_located, 0x8028); // CREATE makes no home
   EXPECT_TRUE(env_.made.empty());
 
   env_.variables["XDG_CONFIG_HOME"] = "/config";
@@ -162,9 +162,9 @@ TEST_F(XdgShellTest, UserDirsFileWithoutHome) {
   env_.variables.erase("HOME");
   env_.variables["XDG_CONFIG_HOME"] = "/config";
   expect_path(5, "/srv/papers");
-  expect_no(Location::not_located, 13);
+  expect_pathless(Location::not_located, 13);
   // The default needs a home.
-  expect_no(Location::not_located, 14);
+  expect_pathless(Location::not_located, 14);
 }
 
 // Only a user-dirs.dirs that is not there leaves the defaults: one that
@@ -172,15 +172,15 @@ TEST_F(XdgShellTest, UserDirsFileWithoutHome) {
 // stopped the read is no answer at all.
 TEST_F(XdgShellTest, UserDirsFileThatIsNotRead) {
   const std::string file = home_ + "/.config/user-dirs.dirs";
-  env_.there(home_ + "/Documents");
-  env_.there(file);
-  expect_no(Location::path_unknown, 5);
+  env_.put_folder(home_ + "/Documents");
+  env_.put_folder(file);
+  expect_pathless(Location::path_unknown, 5);
   env_.entries.erase(file);
   env_.failing_files[file] = shell::FileRead::unreadable;
-  expect_no(Location::path_unknown, 5);
+  expect_pathless(Location::path_unknown, 5);
   env_.failing_files[file] = shell::FileRead::limit;
-  expect_no(Location::limit_reached, 5);
-  expect_no(Location::limit_reached, 0x4010);
+  expect_pathless(Location::limit_reached, 5);
+  expect_pathless(Location::limit_reached, 0x4010);
   env_.failing_files[file] = shell::FileRead::absent;
   expect_path(5, home_ + "/Documents");
 }
@@ -190,24 +190,24 @@ TEST_F(XdgShellTest, PathLongerThanTheBuffer) {
       "/" + std::string(shell::path_buffer_size - 2, 'h');
   env_.variables["HOME"] = longest;
   expect_path(40, longest);
-  expect_no(Location::path_too_long, 5);
-  expect_no(Location::path_too_long, 26);
+  expect_pathless(Location::path_unprintable, 5);
+  expect_pathless(Location::path_unprintable, 26);
 
   env_.variables["HOME"] = longest + "h";
-  expect_no(Location::path_too_long, 40);
-  expect_no(Location::no_path, 10);
+  expect_pathless(Location::path_unprintable, 40);
+  expect_pathless(Location::no_path, 10);
 
   env_.write("/config/user-dirs.dirs",
              "XDG_DOCUMENTS_DIR=\"/" + std::string(5000, 'd') + "\"\n");
   env_.variables["HOME"] = home_;
   env_.variables["XDG_CONFIG_HOME"] = "/config";
-  expect_no(Location::path_too_long, 5);
+  expect_pathless(Location::path_unprintable, 5);
 
   // A value that fits alone, and not behind the home.
   env_.write("/config/user-dirs.dirs",
              "XDG_DOCUMENTS_DIR=\"$HOME/" + std::string(3000, 'd') + "\"\n");
   env_.variables["HOME"] = "/" + std::string(2000, 'h');
-  expect_no(Location::path_too_long, 5);
+  expect_pathless(Location::path_unprintable, 5);
 }
 
 // user-dirs.dirs files that no desktop writes: the defaults stand, or what
@@ -247,12 +247,12 @@ TEST_F(XdgShellTest, HostileUserDirsFiles) {
 TEST_F(XdgShellTest, VariablesLongerThanTheBuffer) {
   const std::string too_long = "/" + std::string(shell::path_buffer_size, 'c');
   env_.variables["XDG_CONFIG_HOME"] = too_long;
-  expect_no(Location::path_too_long, 26);
+  expect_pathless(Location::path_unprintable, 26);
   // No user-dirs.dirs can be named there, and what it would set is not
   // known: located, with no path, and the default never given.
-  env_.there(home_ + "/Documents");
-  expect_no(Location::path_too_long, 5);
-  expect_no(Location::path_too_long, 0x8005);
+  env_.put_folder(home_ + "/Documents");
+  expect_pathless(Location::path_unprintable, 5);
+  expect_pathless(Location::path_unprintable, 0x8005);
   // An entry too long to look at is passed over.
   env_.variables["XDG_DATA_DIRS"] = too_long + ":/usr/share";
   expect_path(35, "/usr/share");
@@ -280,7 +280,7 @@ TEST(XdgShellContract, FoldersThatAreThereOrMade) {
       {0x8028, {{"HOME", "/home/gone"}}, {}, Location::path, "/home/gone", {"/home/gone"}, "CREATE makes the home"},
       {0x800A, {}, {}, Location::no_path, "", {}, "a virtual folder, whatever the flags"},
       {0xC063, {}, {}, Location::not_located, "", {}, "an unknown folder, whatever the flags"},
-      {0x8028, {{"HOME", "/" + std::string(shell::path_buffer_size, 'h')}}, {}, Location::path_too_long, "", {}, "too long: located, nothing made"},
+      {0x8028, {{"HOME", "/" + std::string(shell::path_buffer_size, 'h')}}, {}, Location::path_unprintable, "", {}, "too long: located, nothing made"},
   };
   // clang-format on
   expect_lookups(rows);
@@ -312,7 +312,7 @@ TEST_F(XdgShellTest, EveryUserDirFromTheFile) {
         home_ + "/Set-" + row.key + "-" + std::to_string(row.id);
     write_in_home(".config/user-dirs.dirs",
                   std::string("XDG_") + row.key + "_DIR=\"" + folder + "\"\n");
-    expect_no(Location::not_located, row.id);
+    expect_pathless(Location::not_located, row.id);
     const Result made = locate(row.id | 0x8000);
     EXPECT_EQ(made.location, Location::path);
     EXPECT_EQ(made.path, folder);
@@ -337,12 +337,12 @@ TEST(XdgShellLineFeeds, APathWithALineFeedIsNeverGiven) {
   const char *split = "/tmp/base\n/etc";
   // clang-format off
   const Row rows[] = {
-      {0x14, {{"XDG_DATA_HOME", split}}, nullptr, Location::path_too_long, "", "in XDG_DATA_HOME"},
-      {0x8014, {{"XDG_DATA_HOME", split}}, nullptr, Location::path_too_long, "", "in XDG_DATA_HOME, with CREATE"},
-      {5, {{"HOME", split}}, nullptr, Location::path_too_long, "", "in HOME"},
-      {0x8005, {{"HOME", split}}, nullptr, Location::path_too_long, "", "in HOME, with CREATE"},
-      {0x8005, {}, split, Location::path_too_long, "", "in the passwd home"},
-      {0x801A, {{"XDG_CONFIG_HOME", split}}, nullptr, Location::path_too_long, "", "in XDG_CONFIG_HOME"},
+      {0x14, {{"XDG_DATA_HOME", split}}, nullptr, Location::path_unprintable, "", "in XDG_DATA_HOME"},
+      {0x8014, {{"XDG_DATA_HOME", split}}, nullptr, Location::path_unprintable, "", "in XDG_DATA_HOME, with CREATE"},
+      {5, {{"HOME", split}}, nullptr, Location::path_unprintable, "", "in HOME"},
+      {0x8005, {{"HOME", split}}, nullptr, Location::path_unprintable, "", "in HOME, with CREATE"},
+      {0x8005, {}, split, Location::path_unprintable, "", "in the passwd home"},
+      {0x801A, {{"XDG_CONFIG_HOME", split}}, nullptr, Location::path_unprintable, "", "in XDG_CONFIG_HOME"},
       {0x8016, {{"XDG_DATA_DIRS", std::string(split) + ":/b"}}, nullptr, Location::path, "/b/applications", "in a system entry, which is passed over"},
       {0x8005, {{"XDG_CONFIG_HOME", split}}, nullptr, Location::path, "/set/by/the/file", "in a config home, whose user-dirs.dirs is read all the same"},
   };
@@ -354,10 +354,10 @@ TEST(XdgShellLineFeeds, APathWithALineFeedIsNeverGiven) {
     if (row.passwd == nullptr)
       env.variables.emplace("HOME", "/home/u");
     env.passwd = row.passwd;
-    env.there("/home/u");
-    env.there("/tmp/base");
-    env.there("/etc/fonts");
-    env.there("/etc/applications");
+    env.put_folder("/home/u");
+    env.put_folder("/tmp/base");
+    env.put_folder("/etc/fonts");
+    env.put_folder("/etc/applications");
     env.write(std::string(split) + "/user-dirs.dirs",
               "XDG_DOCUMENTS_DIR=\"/set/by/the/file\"\n");
     const Result r = locate_in(env, row.id);
@@ -410,7 +410,7 @@ TEST(XdgShellModes, WhatIsMadeHasItsOwnersMode) {
     FixtureEnvironment env;
     env.variables = row.variables;
     env.variables.emplace("HOME", "/home/u");
-    env.there("/home/u");
+    env.put_folder("/home/u");
     env.write("/home/u/.config/user-dirs.dirs",
               "XDG_PUBLICSHARE_DIR=\"$HOME/.local/share/Public\"\n");
     EXPECT_EQ(locate_in(env, row.id).location, Location::path);
@@ -422,7 +422,7 @@ TEST(XdgShellModes, WhatIsMadeHasItsOwnersMode) {
 TEST(XdgShell, OperationsThroughTheBoundary) {
   FixtureEnvironment env;
   env.variables["HOME"] = "/home/u";
-  env.there("/home/u/Documents");
+  env.put_folder("/home/u/Documents");
   shell::ItemIdList item;
   shell::XdgShell xdg(env, item);
   shell::Shell &sh = xdg;
