@@ -71,12 +71,12 @@ add_custom_command(OUTPUT ${page}.gz
   VERBATIM
   COMMENT "Compressing the manual page")
 add_custom_command(OUTPUT ${docs}/changelog.gz
-  COMMAND sh -c "sh \"$0\" \"$1\" \"$2\" \"$3\" | gzip -9n >\"$4\""
-    ${PROJECT_SOURCE_DIR}/packaging/debian_changelog.sh
+  COMMAND sh -c "sh \"$0\" debian \"$1\" \"$2\" \"$3\" | gzip -9n >\"$4\""
+    ${PROJECT_SOURCE_DIR}/packaging/changelog.sh
     ${PROJECT_SOURCE_DIR}/CHANGELOG.md ${package_name} ${TOOL_MAINTAINER}
     ${docs}/changelog.gz
   DEPENDS ${PROJECT_SOURCE_DIR}/CHANGELOG.md
-    ${PROJECT_SOURCE_DIR}/packaging/debian_changelog.sh
+    ${PROJECT_SOURCE_DIR}/packaging/changelog.sh
   VERBATIM
   COMMENT "Writing the Debian changelog")
 add_custom_target(debian_docs ALL DEPENDS ${page}.gz ${docs}/changelog.gz)

@@ -37,10 +37,10 @@ set(CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION
   /usr/share/licenses)
 set(rpm_changelog ${PROJECT_BINARY_DIR}/rpm-changelog)
 execute_process(
-  COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/rpm_changelog.sh ${PROJECT_SOURCE_DIR}/CHANGELOG.md
-    ${TOOL_MAINTAINER}
+  COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/changelog.sh rpm ${PROJECT_SOURCE_DIR}/CHANGELOG.md
+    ${TOOL_PACKAGE_NAME} ${TOOL_MAINTAINER}
   OUTPUT_FILE ${rpm_changelog} RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
-  message(FATAL_ERROR "packaging/rpm_changelog.sh failed on CHANGELOG.md")
+  message(FATAL_ERROR "packaging/changelog.sh failed on CHANGELOG.md")
 endif()
 set(CPACK_RPM_CHANGELOG_FILE ${rpm_changelog})

@@ -1,13 +1,15 @@
 #!/bin/sh
-# The Debian changelog that packaging/debian_changelog.sh writes carries
-# every line of every release in CHANGELOG.md: the real one, and a fixture
-# with items that run over several lines, nested items, whose lines are
-# indented deeper, and two releases of one day. The fixture's must be
-# exactly the changelog written out below: its "  * " marks, its code
-# without back quotes, and the same day's older release a minute earlier.
-# dpkg-parsechangelog must read each, newest entry first.
+# The changelogs that packaging/changelog.sh writes carry every line of
+# every release in CHANGELOG.md: the real one, and a fixture with items
+# that run over several lines, nested items, whose lines are indented
+# deeper, and two releases of one day. The fixture's must be exactly the
+# changelogs written out below, in plain text: for Debian its "  * "
+# marks, its code without back quotes or bold marks, and the same day's
+# older release a minute earlier; for an RPM its entries headed by day,
+# maintainer and release, and % doubled. dpkg-parsechangelog must read the
+# Debian one, newest entry first.
 #
-# usage: check_debian_changelog.sh CHANGELOG.md
+# usage: check_changelog.sh CHANGELOG.md
 set -u
 . "$(dirname "$0")/../lib.sh"
 export LC_ALL=C
@@ -21,9 +23,9 @@ Text before the first release is left out.
 
 ## 2.0.0 (2026-12-31)
 
-- One item that runs
+- **One item** that runs
   over three lines, with `code`
-  in it.
+  in it, and 100%.
 - An item with nested items:
   - the first nested one, which runs
     over two lines;
@@ -42,7 +44,7 @@ package (2.0.0) unstable; urgency=medium
 
   * One item that runs
     over three lines, with code
-    in it.
+    in it, and 100%.
   * An item with nested items:
     - the first nested one, which runs
       over two lines;
@@ -62,17 +64,37 @@ package (1.0.0) unstable; urgency=medium
 
  -- A <a@b.example>  Wed, 30 Dec 2026 12:00:00 +0000
 TEXT
-sh "$here/../../packaging/debian_changelog.sh" "$work/fixture.md" package "A <a@b.example>" \
-  >"$work/debian" || fail "debian_changelog.sh failed on the fixture"
-cmp -s "$work/fixture.debian" "$work/debian" ||
-  { diff "$work/fixture.debian" "$work/debian"; fail "the fixture's Debian changelog differs"; }
+cat >"$work/fixture.rpm" <<'TEXT'
+* Thu Dec 31 2026 A <a@b.example> - 2.0.0-1
+- One item that runs
+  over three lines, with code
+  in it, and 100%%.
+- An item with nested items:
+  - the first nested one, which runs
+    over two lines;
+  - the second.
+
+* Thu Dec 31 2026 A <a@b.example> - 1.1.0-1
+- A release of the same day.
+
+* Wed Dec 30 2026 A <a@b.example> - 1.0.0-1
+- The first release.
+TEXT
+changelog="$here/../../packaging/changelog.sh"
+for format in debian rpm; do
+  sh "$changelog" $format "$work/fixture.md" package "A <a@b.example>" >"$work/$format" ||
+    fail "changelog.sh $format failed on the fixture"
+  cmp -s "$work/fixture.$format" "$work/$format" ||
+    { diff "$work/fixture.$format" "$work/$format"; fail "the fixture's $format changelog differs"; }
+done
 
 # The words of each release's lines, one line each, with the Markdown's
 # item marks and back quotes taken out.
-words() { sed -e 's/`//g' -e 's/^ *[-*] //' -e 's/^ *//' | grep -v '^$'; }
+words() { sed -e 's/`//g' -e 's/\*\*//g' -e 's/^ *[-*] //' -e 's/^ *//' | grep -v '^$'; }
+changelog_sh=$changelog
 for changelog in "$work/fixture.md" "$1"; do
-  sh "$here/../../packaging/debian_changelog.sh" "$changelog" package "A <a@b.example>" \
-    >"$work/debian" || fail "debian_changelog.sh failed on $changelog"
+  sh "$changelog_sh" debian "$changelog" package "A <a@b.example>" \
+    >"$work/debian" || fail "changelog.sh debian failed on $changelog"
   awk '/^## /{ release = 1; next } release' "$changelog" | words >"$work/want"
   grep '^  ' "$work/debian" | words >"$work/got"
   cmp -s "$work/want" "$work/got" ||
@@ -86,6 +108,6 @@ for changelog in "$work/fixture.md" "$1"; do
   # As many "  * " items as the releases have "- " items, and no back quote.
   [ "$(grep -c '^  \* ' "$work/debian")" -eq "$(awk '/^## /{ r = 1 } r && /^- /' "$changelog" | wc -l)" ] ||
     fail "the Debian changelog of $changelog has other items than it"
-  ! grep -q '`' "$work/debian" || fail "back quotes in the Debian changelog of $changelog"
+  ! grep -q -e '`' -e '\*\*' "$work/debian" || fail "Markdown in the Debian changelog of $changelog"
 done
 echo "every line of every release carries over"
