@@ -1,5 +1,9 @@
 # What the test scripts share, sourced by each that needs it:
-#   fail MESSAGE...  says FAIL: MESSAGE and ends the script with status 1
+#   fail MESSAGE...  says FAIL: MESSAGE, shows the files that dump_on_fail
+#                    named, and ends the script with status 1
+#   dump_on_fail [--bytes] FILE... [--text FILE...]
+#                    names files that fail shows when not empty: as text,
+#                    or byte by byte (od -c) after --bytes
 #   make_work        makes $work, a folder of the script's own that is
 #                    removed when the script ends
 #   make_shared      makes $shared, the same but one that every user can
@@ -23,8 +27,22 @@ case ":$PATH:" in *:/usr/sbin:*) ;; *) PATH=$PATH:/usr/sbin ;; esac
 case ":$PATH:" in *:/sbin:*) ;; *) PATH=$PATH:/sbin ;; esac
 export PATH
 
+dumped=
+dump_on_fail() { dumped="$dumped $*"; }
+
 fail() {
   echo "FAIL: $*"
+  bytes=no
+  for file in $dumped; do
+    case $file in
+    --bytes) bytes=yes ;;
+    --text) bytes=no ;;
+    *)
+      [ -s "$file" ] || continue
+      echo "--- $(basename "$file"):"
+      if [ "$bytes" = yes ]; then od -c "$file" | head -n 40; else head -c 2000 "$file"; echo; fi ;;
+    esac
+  done
   exit 1
 }
 
@@ -43,6 +61,12 @@ dashdash() {
   [ "${1-}" = -- ] || { echo "$(basename "$0"): no -- before the command"; exit 2; }
 }
 
+# quote_words WORD...: the words as one shell command line, each quoted
+# whole, a space before each.
+quote_words() {
+  for word; do printf " '%s'" "$(printf '%s' "$word" | sed "s/'/'\\\\''/g")"; done
+}
+
 # write_wrapper FILE COMMAND...: FILE becomes a script that runs COMMAND,
 # each of its words quoted whole, with the script's own arguments after.
 write_wrapper() {
@@ -50,9 +74,7 @@ write_wrapper() {
   shift
   {
     echo '#!/bin/sh'
-    printf 'exec'
-    for word; do printf " '%s'" "$(printf '%s' "$word" | sed "s/'/'\\\\''/g")"; done
-    echo ' "$@"'
+    echo "exec$(quote_words "$@") \"\$@\""
   } >"$wrapper" && chmod 755 "$wrapper"
 }
 

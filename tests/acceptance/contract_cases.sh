@@ -8,7 +8,7 @@
 #
 # Each case is a function case_NAME, run in a fixture folder made anew for
 # it, whose home is ./home: it sets the folder up, runs the program with
-# lookup, and says what it wants with prints, modes and check. A case
+# lookup, and says what it wants with prints, modes and afterwards. A case
 # whose name ends in _umask takes the umask as its argument; one whose name
 # ends in _other_user (before any _umask) runs the program as another user
 # when root runs this, and may call other_user. CMake makes a test of each
@@ -47,11 +47,7 @@ fi
 # The program by one name, which another user may run too.
 write_wrapper "$bin/program" "$@"
 
-fail() {
-  echo "FAIL: $*"
-  [ ! -s "$work/out" ] || { echo "--- standard output:"; od -c "$work/out" | head -n 20; }
-  exit 1
-}
+dump_on_fail --bytes "$work/out"
 
 # The program runs as nobody, for a case that root's rights would hide;
 # as another user than root, as that user.
@@ -100,15 +96,15 @@ modes() {
   done
 }
 
-# check COMMAND...: afterwards, the command succeeds.
-check() { "$@" || fail "afterwards, not so: $*"; }
+# afterwards COMMAND...: once the program has run, the command succeeds.
+afterwards() { "$@" || fail "afterwards, not so: $*"; }
 home_is_empty() { [ -z "$(ls -A home)" ]; }
 
 docs=$dir/home/Documents
 
-case_missing() { mkdir home; lookup 5; prints; check home_is_empty; }
+case_missing() { mkdir home; lookup 5; prints; afterwards home_is_empty; }
 case_there() { mkdir -p home/Documents; lookup 5; prints CSIDL_PERSONAL "$docs"; }
-case_dont_verify() { mkdir home; lookup 0x4005; prints "" "$docs"; check home_is_empty; }
+case_dont_verify() { mkdir home; lookup 0x4005; prints "" "$docs"; afterwards home_is_empty; }
 case_create() { mkdir home; lookup 0x8005; prints "" "$docs"; modes 700 home/Documents; }
 case_create_and_dont_verify() {
   mkdir home; lookup 0xC005; prints "" "$docs"; modes 700 home/Documents
@@ -122,34 +118,34 @@ case_create_nested_bases() {
   modes 700 home/.local home/.local/share
 }
 case_create_file_in_the_way() {
-  mkdir home; touch home/.local; lookup 0x801C; prints; check test -f home/.local
+  mkdir home; touch home/.local; lookup 0x801C; prints; afterwards test -f home/.local
 }
 case_file_where_the_folder_is() {
-  mkdir home; touch home/Documents; lookup 5; prints; check test -f home/Documents
+  mkdir home; touch home/Documents; lookup 5; prints; afterwards test -f home/Documents
 }
 case_create_file_where_the_folder_is() {
-  mkdir home; touch home/Documents; lookup 0x8005; prints; check test -f home/Documents
+  mkdir home; touch home/Documents; lookup 0x8005; prints; afterwards test -f home/Documents
 }
 case_dangling_link() { mkdir home; ln -s ../nowhere home/Documents; lookup 5; prints; }
 case_create_dangling_link() {
   mkdir home; ln -s ../nowhere home/Documents; lookup 0x8005; prints
-  check test -L home/Documents; check test ! -e nowhere
+  afterwards test -L home/Documents; afterwards test ! -e nowhere
 }
 case_link_to_a_folder() {
   mkdir home real; ln -s ../real home/Documents
-  lookup 5; prints CSIDL_PERSONAL "$docs"; check test -L home/Documents
+  lookup 5; prints CSIDL_PERSONAL "$docs"; afterwards test -L home/Documents
 }
 case_create_without_permission_other_user() {
   mkdir home; chmod 555 home; other_user
-  lookup 0x8005; prints; check home_is_empty
+  lookup 0x8005; prints; afterwards home_is_empty
 }
-case_virtual_folder_with_flags() { mkdir home; lookup 0xC00A; prints "" ""; check home_is_empty; }
-case_missing_home() { lookup 40; prints; check test ! -e home; }
+case_virtual_folder_with_flags() { mkdir home; lookup 0xC00A; prints "" ""; afterwards home_is_empty; }
+case_missing_home() { lookup 40; prints; afterwards test ! -e home; }
 case_create_home() { lookup 0x8028; prints "" "$dir/home"; modes 700 home; }
 case_create_through_a_link_on_the_way() {
   mkdir home real; ln -s ../real home/.local
   lookup 0x801C; prints "" "$dir/home/.local/share"
-  check test -L home/.local; modes 700 real/share
+  afterwards test -L home/.local; modes 700 real/share
 }
 
 # The system folders: the first entry of the search path that has it.
@@ -160,18 +156,18 @@ case_system_first_that_has_it() {
 }
 case_system_none_has_it() {
   mkdir -p home a b; lookup 22 XDG_DATA_DIRS="$dir/a:$dir/b"; prints
-  check test ! -e a/applications
+  afterwards test ! -e a/applications
 }
 case_system_dont_verify() {
   mkdir -p home a b/applications; lookup 0x4016 XDG_DATA_DIRS="$dir/a:$dir/b"
-  prints "" "$dir/a/applications"; check test ! -e a/applications
+  prints "" "$dir/a/applications"; afterwards test ! -e a/applications
 }
 case_system_create_in_the_first() {
   mkdir -p home b; lookup 0x8016 XDG_DATA_DIRS="$dir/a:$dir/b"
   prints "" "$dir/a/applications"; modes 755 a a/applications
 }
 case_system_create_first_entry_a_file() {
-  mkdir home; touch f; lookup 0x8016 XDG_DATA_DIRS="$dir/f"; prints; check test -f f
+  mkdir home; touch f; lookup 0x8016 XDG_DATA_DIRS="$dir/f"; prints; afterwards test -f f
 }
 case_system_entry_too_long() {
   mkdir -p home found/applications
@@ -247,7 +243,7 @@ line_feed_case() { # VARIABLE ID LINE...
   lookup "$id" "$variable=$dir/base
 $dir/etc"
   prints "$@"
-  check test "$(ls -A | tr '\n' ' ')" = 'base etc '
+  afterwards test "$(ls -A | tr '\n' ' ')" = 'base etc '
 }
 case_line_feed_in_HOME() { line_feed_case HOME 0x14 CSIDL_FONTS ""; }
 case_line_feed_in_HOME_create() { line_feed_case HOME 0x8014 "" ""; }

@@ -45,14 +45,7 @@ done
 [ $# -gt 0 ] || { echo "expect.sh: no -- before the command"; exit 2; }
 shift
 
-fail() {
-  echo "FAIL: $*"
-  echo "--- standard output:"
-  od -c "$work/out" | head -n 40
-  echo "--- standard error:"
-  head -c 2000 "$work/err"
-  exit 1
-}
+dump_on_fail --bytes "$work/out" --text "$work/err"
 
 : >"$work/out"
 case $stdout in

@@ -16,8 +16,8 @@ shift
 program=$1
 rm -rf "$dir" && mkdir -p "$dir" || exit 2
 
-# writes WHY BYTES HOME ARG...: the run writes BYTES bytes, in one write.
-writes() {
+# row WHY BYTES HOME ARG...: the run writes BYTES bytes, in one write.
+row() {
   why=$1 bytes=$2 home=$3
   shift 3
   rm -f "$dir/log"
@@ -30,10 +30,10 @@ writes() {
 }
 
 usage_bytes=$(env -i "$program" | wc -c)
-writes "the usage" "$usage_bytes" /home
-writes "a folder" 19 /home/u 0x4005
+row "the usage" "$usage_bytes" /home
+row "a folder" 19 /home/u 0x4005
 # The longest path that the path buffer holds, 4095 bytes, as the home;
 # its name line is empty.
 long=/$(printf '%4094s' '' | tr ' ' h)
-writes "the longest path" 4097 "$long" 0x4028
+row "the longest path" 4097 "$long" 0x4028
 rm -rf "$dir"

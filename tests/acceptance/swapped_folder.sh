@@ -13,10 +13,10 @@ dashdash "$@"
 shift
 program=$1
 
-# case WHY HOW MODE FILL OWNER: the foreign folder has MODE, holds a file
+# row WHY HOW MODE FILL OWNER: the foreign folder has MODE, holds a file
 # when FILL is yes, and belongs to OWNER (- for the user running this);
 # the program makes home/.local/share with home/.local swapped.
-case_() {
+row() {
   why=$1 how=$2 mode=$3 fill=$4 owner=$5
   
 # The folder removed right after it is opened: it cannot be read, and a
@@ -50,13 +50,13 @@ rm -rf "$dir" && mkdir -p "$dir/home" "$dir/foreign" || exit 2
 
 # A link to a folder that looks just made: only not following it keeps
 # the program out.
-case_ "a link to an empty folder of the user's" link 0700 no -
-case_ "a folder of another mode swapped in" exchange 0755 no -
-case_ "a folder that holds something swapped in" exchange 0700 yes -
-case_ "a sticky folder swapped in" exchange 01700 no -
-case_ "a set-user-ID folder swapped in" exchange 04700 no -
+row "a link to an empty folder of the user's" link 0700 no -
+row "a folder of another mode swapped in" exchange 0755 no -
+row "a folder that holds something swapped in" exchange 0700 yes -
+row "a sticky folder swapped in" exchange 01700 no -
+row "a set-user-ID folder swapped in" exchange 04700 no -
 if [ "$(id -u)" -eq 0 ]; then
-  case_ "another user's empty folder swapped in" exchange 0700 no nobody
+  row "another user's empty folder swapped in" exchange 0700 no nobody
 else
   echo "not checked: another user's folder needs root to make"
 fi

@@ -14,11 +14,7 @@ shift 3
 readme=$source_dir/README.md
 example="sh $source_dir/tests/docs/example.sh"
 make_work
-fail() {
-  echo "FAIL: $*"
-  [ ! -s "$work/err" ] || { echo "--- standard error:"; head -c 2000 "$work/err"; }
-  exit 1
-}
+dump_on_fail "$work/err"
 
 # The program by its name, as a user's PATH finds it; a cross-built one
 # through its emulator.

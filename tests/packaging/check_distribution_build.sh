@@ -10,7 +10,7 @@ set -u
 . "$(dirname "$0")/../lib.sh"
 source=$1
 make_work
-fail() { echo "FAIL: $*"; sed -n '1,40p' "$work/log"; exit 1; }
+dump_on_fail "$work/log"
 export LC_ALL=C
 
 CXXFLAGS="-g -O2 -D_FORTIFY_SOURCE=3 -Wformat -Werror=format-security" \

@@ -48,7 +48,7 @@ if [ $# -gt 0 ]; then
   run="/bin/emulator /bin/program"
 fi
 
-check() { # WHY USERSPEC WANT [VAR=VALUE...]
+row() { # WHY USERSPEC WANT [VAR=VALUE...]
   why=$1 user=$2 want=$3
   shift 3
   if [ "${TOOL_USER_NAMESPACE-}" = yes ] && [ "$user" != 0:0 ]; then
@@ -67,20 +67,20 @@ check() { # WHY USERSPEC WANT [VAR=VALUE...]
   [ ! -s "$root/err" ] || fail "$why: standard error: $(cat "$root/err")"
   [ "$got" = "$want" ] || fail "$why: got '$got', wanted '$want'"
 }
-check "HOME set" 0:0 "CSIDL_PERSONAL
+row "HOME set" 0:0 "CSIDL_PERSONAL
 /home/set/Documents
 " HOME=/home/set
-check "HOME unset, the passwd home" 4242:4242 "CSIDL_PERSONAL
+row "HOME unset, the passwd home" 4242:4242 "CSIDL_PERSONAL
 /home/ada/Documents
 "
-check "HOME unset, root's passwd home" 0:0 "CSIDL_PERSONAL
+row "HOME unset, root's passwd home" 0:0 "CSIDL_PERSONAL
 /root/Documents
 "
-check "a user the passwd file lacks, with no HOME: not located" 5555:5555 ""
-check "a user the passwd file lacks, with HOME" 5555:5555 "CSIDL_PERSONAL
+row "a user the passwd file lacks, with no HOME: not located" 5555:5555 ""
+row "a user the passwd file lacks, with HOME" 5555:5555 "CSIDL_PERSONAL
 /home/x/Documents
 " HOME=/home/x
-check "no /proc to read user-dirs.dirs through: an empty path line" 0:0 "CSIDL_PERSONAL
+row "no /proc to read user-dirs.dirs through: an empty path line" 0:0 "CSIDL_PERSONAL
 
 " HOME=/home/cfg
 

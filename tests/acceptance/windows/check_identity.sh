@@ -12,7 +12,7 @@ shift 6
 dashdash "$@"
 shift
 make_work
-fail() { echo "FAIL: $*"; echo "--- read back:"; cat "$work/out"; exit 1; }
+dump_on_fail "$work/out"
 
 cp "$exe" "$work/program.exe" || exit 2
 (cd "$work" && "$@" program.exe >"$work/raw" 2>"$work/err")

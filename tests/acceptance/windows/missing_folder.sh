@@ -27,11 +27,7 @@ music=$prefix/drive_c/users/$user/Music
 
 work=$(mktemp -d) || exit 2
 trap 'mkdir -p "$music"; rm -rf "$work"' EXIT
-fail() {
-  echo "FAIL: $*"
-  od -c "$work/out" | head -n 20
-  exit 1
-}
+dump_on_fail --bytes "$work/out"
 
 # It may be Wine's link to the Unix home's folder: the link goes, not what
 # it points to.

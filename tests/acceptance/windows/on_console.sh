@@ -8,16 +8,13 @@
 #
 # usage: on_console.sh ERR COMMAND [ARG...]
 set -u
+. "$(dirname "$0")/../../lib.sh"
 err=$1
 shift
-terminal=$(mktemp) || exit 2
-trap 'rm -f "$terminal"' EXIT
+make_work
+terminal=$work/terminal
 # script runs a shell command line: quote every word of it.
-command=
-for word in "$@"; do
-  command="$command '$(printf '%s' "$word" | sed "s/'/'\\\\''/g")'"
-done
-script -qec "stty -onlcr; $command 2>'$err'" /dev/null </dev/null >"$terminal"
+script -qec "stty -onlcr;$(quote_words "$@") 2>'$err'" /dev/null </dev/null >"$terminal"
 status=$?
 LC_ALL=C sed -e 's/\x1b\[[0-9;?]*[A-Za-z]//g' -e 's/\x1b\][^\x07]*\x07//g' "$terminal"
 exit $status

@@ -27,12 +27,7 @@ trap 'restore "$@"' EXIT
 printf 'CSIDL_PERSONAL\r\n%s\r\n' "$want_path" >"$work/want"
 "$@" "$exe" 5 >"$work/out" 2>"$work/err"
 status=$?
-fail() {
-  echo "FAIL: $*"
-  echo "--- wanted:"; od -c "$work/want"
-  echo "--- standard output:"; od -c "$work/out" | head -n 20
-  exit 1
-}
+dump_on_fail --bytes "$work/want" "$work/out"
 [ "$status" = 0 ] || fail "exit status $status, wanted 0"
 [ ! -s "$work/err" ] || fail "standard error is not empty"
 cmp -s "$work/want" "$work/out" || fail "the output differs"

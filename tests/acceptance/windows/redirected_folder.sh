@@ -26,14 +26,7 @@ dashdash "$@"
 shift
 
 make_work
-fail() {
-  echo "FAIL: $*"
-  echo "--- standard output:"
-  od -c "$work/out" | head -n 40
-  echo "--- standard error:"
-  head -c 2000 "$work/err"
-  exit 1
-}
+dump_on_fail --bytes "$work/out" --text "$work/err"
 
 # Wine locates AppData only when the folder exists.
 mkdir -p "$prefix/drive_c/users/$folder" || exit 2
