@@ -124,4 +124,21 @@ protected:
   FixtureEnvironment env_;
 };
 
+// A folder of the table: where it lies by default and with each XDG
+// variable set (below home for ~, or a system path; null when virtual).
+struct FolderRow {
+  std::int32_t id;
+  const char *by_default;
+  const char *with_variables;
+};
+
+// The lookups of the whole shell, whose tests share one fixture.
+class XdgShellTest : public LookupTest {
+protected:
+  // Every folder of the table as column gives it (xdg_folders_test.cpp).
+  void expect_every_folder(const char *FolderRow::*column,
+                           const std::string &first_entry,
+                           const std::string &later_entry);
+};
+
 #endif
