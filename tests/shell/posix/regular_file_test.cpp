@@ -1,6 +1,7 @@
-// The POSIX binding on the real file system: the folders it makes, and
-// the one file it reads, user-dirs.dirs, of which only a regular file is
-// opened and read, and only its first bytes count.
+// The POSIX binding's one read on the real file system (regular_file.cpp),
+// through the one Environment: user-dirs.dirs, of which only a regular
+// file is opened and read, only its first bytes count, and a read that
+// does not end with a text tells why.
 #include "shell/posix/process_environment.h"
 
 #include <fcntl.h>
@@ -16,162 +17,12 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
 
 #include "shell/xdg/user_dirs.h"
 #include "temporary_folder.h"
-
-namespace {
-
-shell::Environment &env = shell::process_environment();
-
-using shell::Directory;
-using shell::is_open;
-
-mode_t mode_of(const std::string &path) {
-  struct stat st;
-  return lstat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 01;
-}
-
-// Sets the process's umask for one test and puts the old one back.
-class Umask {
-public:
-  explicit Umask(mode_t mask) : before_(umask(mask)) {}
-  ~Umask() { umask(before_); }
-  Umask(const Umask &) = delete;
-  Umask &operator=(const Umask &) = delete;
-
-private:
-  mode_t before_;
-};
-
-TEST(ProcessEnvironment, MakesFoldersWithTheirModeWhateverTheUmask) {
-  for (const mode_t mask :
-       {mode_t{022}, mode_t{077}, mode_t{0777}, mode_t{0200}, mode_t{0700}}) {
-    for (const std::uint32_t mode : {0700u, 0755u}) {
-      SCOPED_TRACE("umask " + std::to_string(mask) + ", mode " +
-                   std::to_string(mode));
-      TemporaryFolder folder;
-      const Umask scoped(mask);
-      const Directory parent = env.open_directory(folder.path().c_str());
-      ASSERT_TRUE(is_open(parent));
-      const Directory made = env.make_directory(parent, "a", mode);
-      EXPECT_TRUE(is_open(made));
-      EXPECT_EQ(mode_of(folder.path() + "/a"), mode);
-      // And inside it, through its descriptor.
-      const Directory inner = env.make_directory(made, "b", mode);
-      EXPECT_TRUE(is_open(inner));
-      EXPECT_EQ(mode_of(folder.path() + "/a/b"), mode);
-      env.close_directory(inner);
-      env.close_directory(made);
-      env.close_directory(parent);
-    }
-  }
-}
-
-// A folder made in a set-group-ID folder takes that bit from it, unless
-// its mode is set once it is made.
-TEST(ProcessEnvironment, ExactlyItsModeInASetGroupIdFolder) {
-  TemporaryFolder folder;
-  ASSERT_EQ(chmod(folder.path().c_str(), 02755), 0);
-  const Directory parent = env.open_directory(folder.path().c_str());
-  ASSERT_TRUE(is_open(parent));
-  const Directory made = env.make_directory(parent, "a", 0700);
-  EXPECT_TRUE(is_open(made));
-  EXPECT_EQ(mode_of(folder.path() + "/a"), 0700u);
-  env.close_directory(made);
-  env.close_directory(parent);
-}
-
-// A folder that is made goes inside the one made before it, even when that
-// one's name has meanwhile been given to a link to somewhere else.
-TEST(ProcessEnvironment, MakesInsideWhatItMadeNotThroughASwappedLink) {
-  TemporaryFolder folder;
-  const std::string a = folder.path() + "/a";
-  const std::string elsewhere = folder.path() + "/elsewhere";
-  ASSERT_EQ(mkdir(elsewhere.c_str(), 0700), 0);
-  const Directory parent = env.open_directory(folder.path().c_str());
-  ASSERT_TRUE(is_open(parent));
-  const Directory made = env.make_directory(parent, "a", 0700);
-  ASSERT_TRUE(is_open(made));
-  ASSERT_EQ(std::rename(a.c_str(), (folder.path() + "/moved").c_str()), 0);
-  ASSERT_EQ(symlink(elsewhere.c_str(), a.c_str()), 0);
-
-  const Directory inner = env.make_directory(made, "b", 0700);
-  EXPECT_TRUE(is_open(inner));
-  EXPECT_EQ(mode_of(folder.path() + "/moved/b"), 0700u);
-  EXPECT_EQ(access((elsewhere + "/b").c_str(), F_OK), -1)
-      << "nothing is made through the link";
-  env.close_directory(inner);
-  env.close_directory(made);
-  env.close_directory(parent);
-}
-
-TEST(ProcessEnvironment, WhatStandsWhereAFolderIsMade) {
-  struct Row {
-    const char *setup; // what stands at "a" before it is made
-    bool opened;
-    const char *why;
-  };
-  const Row rows[] = {
-      {"folder", true, "a folder made meanwhile is taken as it is"},
-      {"file", false, "a file is never replaced"},
-      {"link to a folder", false, "a link is not followed"},
-      {"dangling link", false, "a dangling link's target is not made"},
-  };
-  for (const Row &row : rows) {
-    SCOPED_TRACE(row.why);
-    TemporaryFolder folder;
-    const std::string a = folder.path() + "/a";
-    const std::string target = folder.path() + "/target";
-    const std::string setup = row.setup;
-    if (setup == "folder") {
-      ASSERT_EQ(mkdir(a.c_str(), 0750), 0);
-    } else if (setup == "file") {
-      folder.write("a", "");
-    } else if (setup == "link to a folder") {
-      ASSERT_EQ(mkdir(target.c_str(), 0700), 0);
-      ASSERT_EQ(symlink(target.c_str(), a.c_str()), 0);
-    } else {
-      ASSERT_EQ(symlink(target.c_str(), a.c_str()), 0);
-    }
-    const Directory parent = env.open_directory(folder.path().c_str());
-    ASSERT_TRUE(is_open(parent));
-    const Directory made = env.make_directory(parent, "a", 0700);
-    EXPECT_EQ(is_open(made), row.opened);
-    if (is_open(made))
-      env.close_directory(made);
-    env.close_directory(parent);
-    if (setup == "folder") {
-      EXPECT_EQ(mode_of(a), 0750u) << "another's folder keeps its mode";
-    }
-    if (setup == "dangling link") {
-      EXPECT_EQ(access(target.c_str(), F_OK), -1);
-    }
-  }
-}
-
-TEST(ProcessEnvironment, OpensAFolderThroughALink) {
-  TemporaryFolder folder;
-  const std::string target = folder.path() + "/target";
-  const std::string link = folder.path() + "/link";
-  ASSERT_EQ(mkdir(target.c_str(), 0700), 0);
-  ASSERT_EQ(symlink(target.c_str(), link.c_str()), 0);
-  const Directory opened = env.open_directory(link.c_str());
-  EXPECT_TRUE(is_open(opened));
-  const Directory made = env.make_directory(opened, "in", 0700);
-  EXPECT_TRUE(is_open(made));
-  EXPECT_EQ(mode_of(target + "/in"), 0700u);
-  env.close_directory(made);
-  env.close_directory(opened);
-  EXPECT_FALSE(
-      is_open(env.open_directory((folder.path() + "/missing").c_str())));
-}
-
-} // namespace
 
 namespace {
 

@@ -1,0 +1,110 @@
+#include "shell/posix/regular_file.h"
+
+#include <fcntl.h>
+#include <linux/magic.h>
+#include <sys/stat.h>
+#include <sys/vfs.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace shell {
+
+namespace {
+
+// What a read gives. Static storage, not the stack: the system maps only
+// the pages that the file's bytes fill, where a stack frame this large
+// would be probed page by page.
+char file_text[file_read_limit + 1];
+
+// How a call that failed with error ended a read: a limit of the process
+// or the system, or a file that could not be read.
+FileRead failure(int error) {
+  return error == EMFILE || error == ENFILE || error == ENOMEM
+             ? FileRead::limit
+             : FileRead::unreadable;
+}
+
+// Opens for reading the file that the O_PATH descriptor found refers to,
+// through the folder of the process's descriptors, when that is procfs's:
+// a /proc of another file system could name anything there. The folder
+// is checked and then opened from, so that no mount in between counts.
+int reopen(int found) {
+  const int fds = open("/proc/self/fd", O_PATH | O_DIRECTORY | O_CLOEXEC);
+  if (fds < 0)
+    return -1;
+  struct statfs fs;
+  if (fstatfs(fds, &fs) != 0 || fs.f_type != PROC_SUPER_MAGIC) {
+    // Not procfs: as if there were no /proc.
+    close(fds);
+    errno = ENOENT;
+    return -1;
+  }
+  char name[16];
+  char *end = name;
+  char digits[10];
+  int n = 0;
+  for (unsigned value = static_cast<unsigned>(found); n == 0 || value > 0;
+       value /= 10)
+    digits[n++] = static_cast<char>('0' + value % 10);
+  while (n > 0)
+    *end++ = digits[--n];
+  *end = '\0';
+  const int fd =
+      openat(fds, name, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  const int error = errno;
+  close(fds);
+  errno = error;
+  return fd;
+}
+
+// What fd holds, when it is still the regular file found was.
+FileText read_all(int fd, const struct stat &found) {
+  struct stat st;
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
+      st.st_dev != found.st_dev || st.st_ino != found.st_ino)
+    return {FileRead::unreadable, {}};
+  std::size_t length = 0;
+  while (length < sizeof file_text) {
+    const ssize_t n = read(fd, file_text + length, sizeof file_text - length);
+    if (n < 0 && errno == EINTR)
+      continue;
+    if (n < 0)
+      return {failure(errno), {}};
+    if (n == 0)
+      break;
+    length += static_cast<std::size_t>(n);
+  }
+  return {FileRead::text, {file_text, length}};
+}
+
+} // namespace
+
+FileText read_regular_file(const char *path) noexcept {
+  // The name is looked up once, without opening what it names; the file
+  // is then opened through that lookup, so that nothing put in its place
+  // meanwhile is opened instead. Without a real /proc there is no such
+  // way, and nothing is opened.
+  const int found = open(path, O_PATH | O_CLOEXEC);
+  if (found < 0)
+    return {errno == ENOENT || errno == ENOTDIR ? FileRead::absent
+                                                : failure(errno),
+            {}};
+  FileText text{FileRead::unreadable, {}};
+  struct stat st;
+  if (fstat(found, &st) != 0) {
+    text.outcome = failure(errno);
+  } else if (S_ISREG(st.st_mode)) {
+    const int fd = reopen(found);
+    if (fd >= 0) {
+      text = read_all(fd, st);
+      close(fd);
+    } else {
+      text.outcome = failure(errno);
+    }
+  }
+  close(found);
+  return text;
+}
+
+} // namespace shell

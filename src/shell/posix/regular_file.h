@@ -1,0 +1,16 @@
+// The safe read of a regular file on Linux, as Environment's
+// read_regular_file promises it (shell/xdg/environment.h): the name
+// looked up once without opening what it names, the file opened through
+// procfs's folder of descriptors, and how the read ended told.
+#ifndef SHELL_POSIX_REGULAR_FILE_H
+#define SHELL_POSIX_REGULAR_FILE_H
+
+#include "shell/xdg/environment.h"
+
+namespace shell {
+
+FileText read_regular_file(const char *path) noexcept;
+
+} // namespace shell
+
+#endif
