@@ -2,18 +2,13 @@
 # tree's own and with Wine's debug channels off, so that nothing touches the
 # user's own prefix and nothing but the program's output is seen. A 64-bit
 # build gets a 64-bit prefix, where 32-bit programs run as on 64-bit Windows.
-if(TOOL_WINDOWS_64)
-  set(WINE_ARCH win64)
-else()
-  set(WINE_ARCH win32)
-endif()
 
 # The environment that runs Wine in the prefix at path.
 function(wine_environment path out)
   set(${out}
     WINEDEBUG=-all
     WINEPREFIX=${path}
-    WINEARCH=${WINE_ARCH}
+    WINEARCH=${TOOL_WINE_ARCH}
     # No offer to install Mono or Gecko while the prefix is made, and no
     # menu entries or file associations written for the desktop.
     WINEDLLOVERRIDES=mscoree,mshtml,winemenubuilder.exe=

@@ -13,18 +13,8 @@ function(msi_code out name)
     TYPE SHA1 UPPER)
   set(${out} ${code} PARENT_SCOPE)
 endfunction()
-if(TOOL_WINDOWS_64)
-  set(msi_program_files ProgramFiles64Folder)
-  set(msi_win64 yes)
-  set(TOOL_MSI_ARCH x64)
-  # The summary's platform, as Windows Installer names it.
-  set(msi_platform x64)
-else()
-  set(msi_program_files ProgramFilesFolder)
-  set(msi_win64 no)
-  set(TOOL_MSI_ARCH x86)
-  set(msi_platform Intel)
-endif()
+# The width's folder, component kind, architecture and platform are
+# cmake/windows.cmake's.
 msi_code(msi_upgrade_code upgrade)
 foreach(msi_version ${PROJECT_VERSION} 0.9.0)
   msi_code(msi_product_code "product ${msi_version}")
@@ -41,7 +31,7 @@ foreach(msi_version ${PROJECT_VERSION} 0.9.0)
   file(WRITE ${PROJECT_BINARY_DIR}/msi/${msi_name}.settings
     "file=${TOOL_PACKAGE_NAME}-${msi_version}-${TOOL_WINDOWS_SYSTEM}.msi\n"
     "arch=${TOOL_MSI_ARCH}\n"
-    "template=${msi_platform};1033\n"
+    "template=${TOOL_MSI_PLATFORM};1033\n"
     "package_code={${msi_package_code}}\n"
     "subject=${PROJECT_NAME} ${msi_version}\n"
     "author=${TOOL_COMPANY}\n")

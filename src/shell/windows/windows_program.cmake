@@ -22,12 +22,10 @@ target_link_options(SHGetSpecialFolderLocation PRIVATE
   # Address space layout randomization, no code run from data, and no
   # terminal-server compatibility shims.
   LINKER:--dynamicbase,--nxcompat,--tsaware)
-if(TOOL_WINDOWS_64)
-  target_link_options(SHGetSpecialFolderLocation PRIVATE LINKER:--high-entropy-va)
-else()
-  # The whole 4 GiB on 64-bit Windows, 3 GiB where 32-bit Windows allows it.
-  target_link_options(SHGetSpecialFolderLocation PRIVATE LINKER:--large-address-aware)
-endif()
+# The width's address space (cmake/windows.cmake): all of a 64-bit one,
+# randomized at high entropy; for 32 bits the whole 4 GiB on 64-bit
+# Windows, 3 GiB where 32-bit Windows allows it.
+target_link_options(SHGetSpecialFolderLocation PRIVATE LINKER:${TOOL_PE_ADDRESS_FLAG})
 
 # The program's own stack guard, so that libssp's, with the cryptographic
 # provider it loads, stays out of it.
