@@ -1,13 +1,16 @@
 #!/bin/sh
-# The one recipe of the release files. Each release preset is built, without
-# its tests, in a tree of its own under TREES and packaged there
-# (make_package.sh, make_msi.sh); the .deb, the RPM, the tarballs, the zips,
-# the Windows Installer packages and the Scoop and winget manifests
-# (manifests.sh) land in OUT beside
-# their SHA256SUMS and BUILDINFO (build_info.sh). They carry the time of
-# SOURCE_DATE_EPOCH, or of the last commit when it is not set. tools/package
-# and tools/rebuild-release both make a release this way, so that the
-# rebuild checks the recipe itself.
+# The one recipe of the release files. Each release preset
+# (tools/presets release) is built, without its tests, in a tree of its own
+# under TREES and packaged there (make_package.sh, and make_msi.sh where
+# the tree has an MSI's source). Each tree's release-files says which files
+# it gives the release; those of its packages land in OUT, and so do the
+# source tarball (make_source_tarball.sh) and the Scoop and winget
+# manifests (manifests.sh), beside SHA256SUMS and BUILDINFO
+# (build_info.sh). TREES/release-files is then the whole release's
+# description, which check_release.sh reads. The files carry the time of
+# SOURCE_DATE_EPOCH, or of the commit when it is not set. tools/package and
+# tools/rebuild-release both make a release this way, so that the rebuild
+# checks the recipe itself.
 #
 # usage: packaging/build_release.sh TREES OUT   (in the work tree)
 set -eu
@@ -21,48 +24,66 @@ commit_time=$(sh packaging/source_commit.sh time) || {
 }
 : "${SOURCE_DATE_EPOCH:=$commit_time}"
 export SOURCE_DATE_EPOCH
-# OUT is emptied only when all it holds is release files, as a release
-# made here before left it: another folder named by mistake is left alone.
+# OUT is emptied only when all it holds is a release, as one made here
+# before left it (the files its SHA256SUMS lists, and BUILDINFO): another
+# folder named by mistake is left alone.
 if [ -e "$out" ] || [ -L "$out" ]; then
   [ -d "$out" ] && [ ! -L "$out" ] || {
     echo "build_release.sh: $out is not a folder of release files; name another" >&2
     exit 1
   }
   for file in "$out"/* "$out"/.*; do
-    case ${file##*/} in . | ..) continue ;; esac
+    name=${file##*/}
+    case $name in . | ..) continue ;; esac
     [ -e "$file" ] || [ -L "$file" ] || continue
-    case ${file##*/} in
-    *.deb | *.rpm | *.tar.gz | *.zip | *.msi | *.json | *.yaml | SHA256SUMS | BUILDINFO)
-      [ -f "$file" ] && [ ! -L "$file" ] && continue ;;
-    esac
-    echo "build_release.sh: $out holds $file, which no release has; name another folder" >&2
+    if [ -f "$file" ] && [ ! -L "$file" ]; then
+      case $name in SHA256SUMS | BUILDINFO) continue ;; esac
+      ! awk -v name="$name" '$2 == name { found = 1 } END { exit !found }' \
+        "$out/SHA256SUMS" 2>/dev/null || continue
+    fi
+    echo "build_release.sh: $out holds $file, which no release there lists; name another folder" >&2
     exit 1
   done
   find "$out" -mindepth 1 -maxdepth 1 -type f -delete
 fi
 mkdir -p "$out"
-for preset in linux linux-rpm linux-static linux-aarch64-static windows-x86 windows-x64; do
+mkdir -p "$trees"
+: >"$trees/release-files"
+manifest_settings=
+for preset in $(tools/presets release); do
   tree=$trees/$preset
   rm -rf "$tree/packages"
   cmake --preset "$preset" -B "$tree" -DBUILD_TESTING=OFF >/dev/null
   cmake --build "$tree" -j "$(nproc)" >/dev/null
   sh packaging/make_package.sh "$tree" "$tree/packages" >/dev/null
-  case $preset in windows-*) sh packaging/make_msi.sh "$tree" "$tree/packages" ;; esac
-  for file in "$tree/packages/"*; do
-    case $file in *.deb | *.rpm | *.tar.gz | *.zip | *.msi) cp "$file" "$out/" ;; esac
+  [ ! -f "$tree/msi/SHGetSpecialFolderLocation.settings" ] ||
+    sh packaging/make_msi.sh "$tree" "$tree/packages"
+  cat "$tree/release-files" >>"$trees/release-files"
+  cut -f1 "$tree/release-files" | while read -r file; do
+    [ ! -f "$tree/packages/$file" ] || cp "$tree/packages/$file" "$out/"
   done
+  # The tree that lists the manifests says what they say.
+  if cut -f1 "$tree/release-files" | grep -q '\.json$'; then
+    manifest_settings=$tree/release.settings
+  fi
 done
-# SHA256SUMS of the files of OUT that the patterns name, in OUT.
+# SHA256SUMS of the release files that OUT holds so far, in name order.
 sums() {
-  # shellcheck disable=SC2048,SC2086
-  (cd "$out" && printf "%s\n" $* | LC_ALL=C sort | xargs sha256sum -- >SHA256SUMS)
+  cut -f1 "$trees/release-files" | LC_ALL=C sort | while read -r file; do
+    [ ! -f "$out/$file" ] || echo "$file"
+  done | (cd "$out" && xargs sha256sum -- >SHA256SUMS)
 }
 # The sources of the commit, which build all of the above without git.
-sh packaging/make_source_tarball.sh "$out" "$(sh packaging/cpack_setting.sh "$trees/linux" CPACK_PACKAGE_NAME)" \
-  "$(sh packaging/cpack_setting.sh "$trees/linux" CPACK_PACKAGE_VERSION)"
-sums '*.deb *.rpm *.tar.gz *.zip *.msi'
+setting() { sh packaging/cpack_setting.sh "$trees/$(tools/presets release | head -n 1)" "$1"; }
+sh packaging/make_source_tarball.sh "$out" "$(setting CPACK_PACKAGE_NAME)" "$(setting CPACK_PACKAGE_VERSION)"
+sums
 # The Scoop and winget manifests name the Windows files' hashes; then they
 # are listed too.
-sh packaging/manifests.sh "$out" "$trees/windows-x64/release.settings"
-sums '*.deb *.rpm *.tar.gz *.zip *.msi *.json *.yaml'
+if [ -n "$manifest_settings" ]; then
+  sh packaging/manifests.sh "$out" "$manifest_settings"
+  sums
+fi
+cut -f1 "$trees/release-files" | while read -r file; do
+  [ -f "$out/$file" ] || { echo "build_release.sh: the recipe made no $file" >&2; exit 1; }
+done
 sh packaging/build_info.sh >"$out/BUILDINFO"

@@ -22,6 +22,8 @@ foreach(msi_version ${PROJECT_VERSION} 0.9.0)
   msi_code(msi_package_code "package ${msi_version}")
   if(msi_version STREQUAL PROJECT_VERSION)
     set(msi_name ${PROJECT_NAME})
+    release_file(${TOOL_PACKAGE_NAME}-${msi_version}-${TOOL_WINDOWS_SYSTEM}.msi
+      "${TOOL_WINDOWS_BITS}-bit Windows, installed by Windows Installer")
   else()
     set(msi_name older)
   endif()

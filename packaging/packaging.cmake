@@ -23,15 +23,35 @@ configure_file(${CMAKE_CURRENT_LIST_DIR}/cpack_options.cmake.in
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/cpack_options.cmake)
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/staging_modes.cmake)
 
+# What this tree gives a release, one file a line: its name, a tab, and
+# whom it is for (release-files in the build tree). The release recipe
+# (build_release.sh), its check (check_release.sh) and the docs' table of
+# release files read it; a new kind of package adds its line here.
+function(release_file name for)
+  set_property(GLOBAL APPEND PROPERTY tool_release_files "${name}\t${for}")
+endfunction()
+set(release_base ${TOOL_PACKAGE_NAME}-${PROJECT_VERSION})
+
 if(WIN32)
   include(${CMAKE_CURRENT_LIST_DIR}/msi.cmake)
   set(CPACK_GENERATOR ZIP)
   set(CPACK_SYSTEM_NAME ${TOOL_WINDOWS_SYSTEM})
   set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
+  release_file(${release_base}-${TOOL_WINDOWS_SYSTEM}.zip "${TOOL_WINDOWS_BITS}-bit Windows, unpacked anywhere")
+  if(TOOL_WINDOWS_64)
+    # The manifests of both widths' files, which manifests.sh writes from
+    # this tree's release.settings.
+    release_file(${TOOL_PACKAGE_NAME}.json "Scoop's manifest of the zips")
+    foreach(part "" .installer .locale.en-US)
+      release_file(${PROJECT_NAME}.${PROJECT_NAME}${part}.yaml "winget's manifests of the zips and the MSIs")
+    endforeach()
+  endif()
 elseif(TOOL_PORTABLE)
   set(CPACK_GENERATOR TGZ)
   set(CPACK_SYSTEM_NAME linux-${CMAKE_SYSTEM_PROCESSOR})
   set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
+  release_file(${release_base}-linux-${CMAKE_SYSTEM_PROCESSOR}.tar.gz
+    "any Linux on ${CMAKE_SYSTEM_PROCESSOR}, whatever its C library or age")
 elseif(TOOL_RPM)
   include(${CMAKE_CURRENT_LIST_DIR}/rpm.cmake)
 else()
@@ -44,6 +64,10 @@ else()
   set(CPACK_SET_DESTDIR OFF)
   set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
   set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/deb_post_build.cmake)
+  release_file(${TOOL_PACKAGE_NAME}_${PROJECT_VERSION}_amd64.deb
+    "Debian 12, Ubuntu and their kin on x86_64")
+  # The native tree gives the sources too (make_source_tarball.sh).
+  release_file(${release_base}.tar.gz "the sources of the release's commit, built without git")
 endif()
 
 # What the release's manifests say of it (packaging/manifests.sh).
@@ -56,3 +80,7 @@ file(WRITE ${PROJECT_BINARY_DIR}/release.settings
   "publisher=${TOOL_COMPANY}\n")
 
 include(CPack)
+
+get_property(release_files GLOBAL PROPERTY tool_release_files)
+list(JOIN release_files "\n" release_files)
+file(WRITE ${PROJECT_BINARY_DIR}/release-files "${release_files}\n")

@@ -9,6 +9,8 @@
 set(CPACK_GENERATOR RPM)
 set(CPACK_RPM_FILE_NAME RPM-DEFAULT)
 set(CPACK_RPM_PACKAGE_RELEASE 1)
+release_file(${TOOL_PACKAGE_NAME}-${PROJECT_VERSION}-1.${CMAKE_SYSTEM_PROCESSOR}.rpm
+  "Fedora, openSUSE, RHEL and their kin on ${CMAKE_SYSTEM_PROCESSOR}")
 set(CPACK_RPM_PACKAGE_LICENSE MIT)
 set(CPACK_RPM_PACKAGE_SUMMARY "Tell where a special folder of the desktop lies")
 set(CPACK_RPM_PACKAGE_GROUP "Applications/System")

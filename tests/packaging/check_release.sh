@@ -1,24 +1,22 @@
 #!/bin/sh
-# Checks the release files that tools/package makes: the files by name,
-# their SHA256SUMS, the licence in each, the README's unpacking of a
-# tarball and of its completions as they stand there, and that the
-# portable programs
-# write the same bytes, with the same exit status, as the .deb's program
-# over the usage, bad arguments and the folder IDs 0 to 64.
+# Checks the release files that tools/package makes: the files that the
+# release's description names, their SHA256SUMS, the manifests, the
+# licence in each, and that the portable programs write the same bytes,
+# with the same exit status, as the .deb's program over the usage, bad
+# arguments and the folder IDs 0 to 64; and has tests/docs check the
+# docs' examples and table of the release files.
 #
-# usage: check_release.sh PACKAGES_DIR NAME VERSION
+# usage: check_release.sh PACKAGES_DIR RELEASE_FILES NAME VERSION
+#   RELEASE_FILES  the release's description that build_release.sh wrote:
+#                  its files, one a line, with a tab and whom each is for
 set -u
 . "$(dirname "$0")/../lib.sh"
-dir=$1 name=$2 version=$3
+dir=$1 description=$2 name=$3 version=$4
 make_work
 
 base=$name-$version
-files="$base.tar.gz ${name}_${version}_amd64.deb $base-1.x86_64.rpm $base-linux-x86_64.tar.gz
-$base-linux-aarch64.tar.gz $base-windows-x86.zip $base-windows-x64.zip
-$base-windows-x86.msi $base-windows-x64.msi $name.json
-SHGetSpecialFolderLocation.SHGetSpecialFolderLocation.yaml
-SHGetSpecialFolderLocation.SHGetSpecialFolderLocation.installer.yaml
-SHGetSpecialFolderLocation.SHGetSpecialFolderLocation.locale.en-US.yaml"
+files=$(cut -f1 "$description")
+[ -n "$files" ] || fail "the release's description names no file"
 for file in $files; do
   [ -f "$dir/$file" ] || fail "no $file"
 done
@@ -42,47 +40,9 @@ for arch in x86 x64; do
   cmp -s "$work/LICENSE.$arch" LICENSE || fail "the $arch zip's LICENSE differs"
 done
 
-# The PowerShell completion names the folder that its zip unpacks to, in
-# the line that docs/windows.md gives for the profile.
-load=$(grep -o '\. "$HOME\\Tools\\[^"]*"' docs/windows.md | head -n 1)
-[ -n "$load" ] || fail "docs/windows.md gives no line that loads the completion"
-unzip -p "$dir/$base-windows-x64.zip" "$base-windows-x64/SHGetSpecialFolderLocation-completion.ps1" |
-  grep -qF "$load" || fail "the completion's comment does not say $load"
-
-# The README's unpacking of the x86_64 tarball, as it stands there, in a
-# fresh home without ~/.local; then the program is on PATH.
-mkdir -p "$work/fresh/home"
-cp "$dir/$base-linux-x86_64.tar.gz" "$work/fresh/" || exit 2
-sh tests/docs/example.sh README.md unpack >"$work/unpack" || fail "no unpack example"
-echo 'SHGetSpecialFolderLocation 40' >>"$work/unpack"
-got=$(cd "$work/fresh" && env -i HOME="$work/fresh/home" PATH=/usr/bin:/bin sh -e "$work/unpack" 2>&1) ||
-  fail "the README's unpacking fails: $got"
-[ "$got" = "
-$work/fresh/home" ] || fail "the unpacked program writes '$got'"
-
-# Then the README's set-up of the tarball's completions, as it stands
-# there, and each shell completes the program's first argument from the
-# files where it put them.
-sh tests/docs/example.sh README.md tarball-completions >"$work/completions" ||
-  fail "no tarball-completions example"
-sh tests/docs/example.sh README.md tarball-zshrc >"$work/fresh/home/.zshrc" ||
-  fail "no tarball-zshrc example"
-fresh() {
-  (cd "$work/fresh" && env -i HOME="$work/fresh/home" TERM=dumb \
-    PATH="$work/fresh/home/.local/opt/$base-linux-x86_64/bin:/usr/bin:/bin" "$@")
-}
-got=$(fresh sh -e "$work/completions" 2>&1) || fail "the README's completion set-up fails: $got"
-got=$(fresh bash -c '. /usr/share/bash-completion/bash_completion &&
-  _completion_loader SHGetSpecialFolderLocation; complete -p SHGetSpecialFolderLocation' 2>&1)
-case $got in
-*_SHGetSpecialFolderLocation*) ;;
-*) fail "bash-completion does not load the copied completion: $got" ;;
-esac
-got=$(fresh fish -c 'complete -C "SHGetSpecialFolderLocation "' 2>&1 | wc -l)
-rows=$(grep -c '^CSIDL_' tests/usage.txt.in)
-[ "$got" -eq "$rows" ] || fail "fish offers $got folder IDs from the copied completion, not $rows"
-got=$(fresh zsh -ic 'print -r -- $_comps[SHGetSpecialFolderLocation]' 2>&1)
-[ "$got" = _SHGetSpecialFolderLocation ] || fail "zsh, with the README's .zshrc, finds '$got'"
+# The docs' examples that use the release files, and their table of them.
+sh tests/docs/check_release_examples.sh "$dir" "$name" "$version" || fail "the docs' examples of the release"
+sh tests/docs/check_release_table.sh "$description" docs/releasing.md || fail "docs/releasing.md's table"
 
 # A fixture environment with a user-dirs.dirs, and a home that holds some
 # of the folders.

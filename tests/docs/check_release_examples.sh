@@ -1,0 +1,57 @@
+#!/bin/sh
+# The docs' examples that use the release files, as they stand there: the
+# PowerShell completion names the folder that its zip unpacks to, in the
+# line that docs/windows.md gives for the profile; the README's unpacking
+# of the x86_64 tarball in a fresh home, after which the program is on
+# PATH; and the README's set-up of the tarball's completions, after which
+# bash, fish and zsh complete the program's first argument.
+#
+# usage: check_release_examples.sh PACKAGES_DIR NAME VERSION   (in the work tree)
+set -u
+. "$(dirname "$0")/../lib.sh"
+dir=$1 name=$2 version=$3
+base=$name-$version
+make_work
+
+# The PowerShell completion names the folder that its zip unpacks to, in
+# the line that docs/windows.md gives for the profile.
+load=$(grep -o '\. "$HOME\\Tools\\[^"]*"' docs/windows.md | head -n 1)
+[ -n "$load" ] || fail "docs/windows.md gives no line that loads the completion"
+unzip -p "$dir/$base-windows-x64.zip" "$base-windows-x64/SHGetSpecialFolderLocation-completion.ps1" |
+  grep -qF "$load" || fail "the completion's comment does not say $load"
+
+# The README's unpacking of the x86_64 tarball, as it stands there, in a
+# fresh home without ~/.local; then the program is on PATH.
+mkdir -p "$work/fresh/home"
+cp "$dir/$base-linux-x86_64.tar.gz" "$work/fresh/" || exit 2
+sh tests/docs/example.sh README.md unpack >"$work/unpack" || fail "no unpack example"
+echo 'SHGetSpecialFolderLocation 40' >>"$work/unpack"
+got=$(cd "$work/fresh" && env -i HOME="$work/fresh/home" PATH=/usr/bin:/bin sh -e "$work/unpack" 2>&1) ||
+  fail "the README's unpacking fails: $got"
+[ "$got" = "
+$work/fresh/home" ] || fail "the unpacked program writes '$got'"
+
+# Then the README's set-up of the tarball's completions, as it stands
+# there, and each shell completes the program's first argument from the
+# files where it put them.
+sh tests/docs/example.sh README.md tarball-completions >"$work/completions" ||
+  fail "no tarball-completions example"
+sh tests/docs/example.sh README.md tarball-zshrc >"$work/fresh/home/.zshrc" ||
+  fail "no tarball-zshrc example"
+fresh() {
+  (cd "$work/fresh" && env -i HOME="$work/fresh/home" TERM=dumb \
+    PATH="$work/fresh/home/.local/opt/$base-linux-x86_64/bin:/usr/bin:/bin" "$@")
+}
+got=$(fresh sh -e "$work/completions" 2>&1) || fail "the README's completion set-up fails: $got"
+got=$(fresh bash -c '. /usr/share/bash-completion/bash_completion &&
+  _completion_loader SHGetSpecialFolderLocation; complete -p SHGetSpecialFolderLocation' 2>&1)
+case $got in
+*_SHGetSpecialFolderLocation*) ;;
+*) fail "bash-completion does not load the copied completion: $got" ;;
+esac
+got=$(fresh fish -c 'complete -C "SHGetSpecialFolderLocation "' 2>&1 | wc -l)
+rows=$(grep -c '^CSIDL_' tests/usage.txt.in)
+[ "$got" -eq "$rows" ] || fail "fish offers $got folder IDs from the copied completion, not $rows"
+got=$(fresh zsh -ic 'print -r -- $_comps[SHGetSpecialFolderLocation]' 2>&1)
+[ "$got" = _SHGetSpecialFolderLocation ] || fail "zsh, with the README's .zshrc, finds '$got'"
+echo "the docs' examples of the release files work as they stand"
