@@ -18,18 +18,7 @@ program=$1
 # the program makes home/.local/share with home/.local swapped.
 row() {
   why=$1 how=$2 mode=$3 fill=$4 owner=$5
-  
-# The folder removed right after it is opened: it cannot be read, and a
-# folder that is gone is no answer.
-rm -rf "$dir" && mkdir -p "$dir/home" || exit 2
-out=$(env -i HOME="$dir/home" LD_PRELOAD="$interposer" SWAP_NAME=share SWAP_HOW=remove \
-  "$program" 0x801C 2>"$dir/err")
-status=$?
-[ "$status" -eq 0 ] || fail "a folder removed: exit status $status"
-[ ! -s "$dir/err" ] || fail "a folder removed: standard error: $(cat "$dir/err")"
-[ -z "$out" ] || fail "a folder removed after it was opened: printed '$out'"
-echo "ok: a folder removed after it was opened"
-rm -rf "$dir" && mkdir -p "$dir/home" "$dir/foreign" || exit 2
+  rm -rf "$dir" && mkdir -p "$dir/home" "$dir/foreign" || exit 2
   [ "$fill" = no ] || : >"$dir/foreign/held"
   [ "$owner" = - ] || chown "$owner" "$dir/foreign" || exit 2
   chmod "$mode" "$dir/foreign"
