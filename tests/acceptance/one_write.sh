@@ -6,14 +6,10 @@
 # into another run's lines, since each run writes once). record_writes.so
 # notes each write.
 #
-# usage: one_write.sh DIR INTERPOSER -- PROGRAM
+# usage: one_write.sh DIR INTERPOSER PROGRAM
 set -u
 . "$(dirname "$0")/../lib.sh"
-dir=$1 interposer=$2
-shift 2
-dashdash "$@"
-shift
-program=$1
+dir=$1 interposer=$2 program=$3
 rm -rf "$dir" && mkdir -p "$dir" || exit 2
 
 # row WHY BYTES HOME ARG...: the run writes BYTES bytes, in one write.

@@ -4,14 +4,10 @@
 # swapped in whole), that folder keeps its mode, nothing is made in it, and
 # nothing is printed. swap_after_mkdirat.so does the swapping.
 #
-# usage: swapped_folder.sh DIR INTERPOSER -- PROGRAM
+# usage: swapped_folder.sh DIR INTERPOSER PROGRAM
 set -u
 . "$(dirname "$0")/../lib.sh"
-dir=$1 interposer=$2
-shift 2
-dashdash "$@"
-shift
-program=$1
+dir=$1 interposer=$2 program=$3
 
 # row WHY HOW MODE FILL OWNER: the foreign folder has MODE, holds a file
 # when FILL is yes, and belongs to OWNER (- for the user running this);
