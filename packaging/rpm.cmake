@@ -18,6 +18,12 @@ set(CPACK_RPM_PACKAGE_URL "${TOOL_RELEASE_URL}")
 set(CPACK_RPM_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
 set(CPACK_SET_DESTDIR OFF)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+# Installed where it is built for, never elsewhere; the licence marked as
+# one, as Fedora wants it (rpm -qL lists it).
+set(CPACK_PACKAGE_RELOCATABLE OFF)
+set(CPACK_RPM_PACKAGE_RELOCATABLE OFF)
+set(CPACK_RPM_USER_FILELIST
+  "%license /usr/${CMAKE_INSTALL_DATAROOTDIR}/licenses/${TOOL_PACKAGE_NAME}/LICENSE")
 set(CPACK_RPM_SPEC_MORE_DEFINE [[
 %define packager @TOOL_MAINTAINER@
 %define _dbpath @PROJECT_BINARY_DIR@/rpmdb

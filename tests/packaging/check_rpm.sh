@@ -1,7 +1,9 @@
 #!/bin/sh
 # Makes the RPM of a build tree twice, under this umask and under 022, and
 # wants the same bytes; wants rpmlint (with the project's configuration)
-# to report no error; wants rpm -qlp to list exactly FILE...; then installs
+# to report no error; wants rpm -qlp to list exactly FILE..., the licence
+# marked as one, no relocation, the fixed build host and a changelog in
+# plain text; then installs
 # it with rpm into a scratch root of its own, runs the program there on
 # folder 40 with a home of the test's, removes it with rpm -e, and wants
 # nothing of it left. Another user than root runs rpm as root of a user
@@ -39,6 +41,20 @@ rpm -qp --qf '[%{FILEMODES:perms} %{FILENAMES}\n]' "$package" | awk '$1 !~ /^d/ 
   sort >"$work/got"
 printf '%s\n' "$@" | sort >"$work/want"
 cmp -s "$work/want" "$work/got" || { diff -u "$work/want" "$work/got"; fail "the RPM holds other files"; }
+
+# The licence marked as one, a package that installs where it is built
+# for, no build host named, and a changelog in plain text.
+rpm -qpL "$package" | grep -qx "/usr/share/licenses/$(rpm -qp --qf '%{NAME}' "$package")/LICENSE" ||
+  fail "rpm -qpL lists no licence: $(rpm -qpL "$package")"
+[ "$(rpm -qp --qf '%{PREFIXES}' "$package")" = "(none)" ] ||
+  fail "the package is relocatable: $(rpm -qp --qf '%{PREFIXES}' "$package")"
+[ "$(rpm -qp --qf '%{BUILDHOST}' "$package")" = reproducible ] ||
+  fail "the build host is $(rpm -qp --qf '%{BUILDHOST}' "$package")"
+! rpm -qp --changelog "$package" | grep -q -e '\*\*' -e '`' || fail "Markdown in the changelog"
+# The README names the glibc that the package needs.
+glibc=$(rpm -qpR "$package" | sed -n 's/.*(GLIBC_\([0-9.]*\)).*/\1/p' | sort -t. -k1,1n -k2,2n | tail -n 1)
+grep -q "with glibc $glibc or" "$(dirname "$0")/../../README.md" ||
+  fail "the README does not say that the RPM needs glibc $glibc"
 
 root=$work/root
 mkdir -p "$root" "$work/home"
