@@ -34,10 +34,11 @@ int look_up(std::int32_t folder_id, shell::Shell &shell, shell::Output &out) {
   const shell::Status located =
       shell.get_special_folder_location(nullptr, folder_id, &list);
   if (!shell::failed(located)) {
-    // Static, not on the stack, which a lookup must not need much of; only
-    // the first byte is set, so that the pages a path does not reach stay
-    // untouched.
-    static char path[shell::path_buffer_size];
+    // Only the first byte is set: the rest of the buffer stays untouched,
+    // which spares the pages that a path does not reach. On the stack, whose
+    // pages the start-up has touched already; the lookup's other large
+    // buffers are static, so that it runs within a small stack.
+    char path[shell::path_buffer_size];
     path[0] = '\0';
     shell.get_path_from_id_list(list, path);
     // The buffer's last byte stays zero whatever the shell wrote before it.
