@@ -12,9 +12,6 @@
 #   TOOL_MSI_WIN64          whether the MSI's component is a 64-bit one
 #   TOOL_WINE_ARCH          Wine's prefix architecture (WINEARCH)
 #   TOOL_PE_ADDRESS_FLAG    the linker's flag for the address space
-# TOOL_COPYRIGHT is LICENSE's copyright line, and TOOL_COMPANY the
-# publisher that Windows and package managers show: whom that line names,
-# after its year.
 set(windows_fields TOOL_WINDOWS_BITS TOOL_WINDOWS_SYSTEM TOOL_MANIFEST_ARCH TOOL_MSI_ARCH
   TOOL_MSI_PLATFORM TOOL_MSI_PROGRAM_FILES TOOL_MSI_WIN64 TOOL_WINE_ARCH TOOL_PE_ADDRESS_FLAG)
 # clang-format off
@@ -31,9 +28,3 @@ if(TOOL_WINDOWS_BITS EQUAL 64)
 else()
   set(TOOL_WINDOWS_64 OFF)
 endif()
-
-file(STRINGS ${PROJECT_SOURCE_DIR}/LICENSE TOOL_COPYRIGHT REGEX "^Copyright " LIMIT_COUNT 1)
-if(NOT TOOL_COPYRIGHT)
-  message(FATAL_ERROR "LICENSE has no copyright line")
-endif()
-string(REGEX REPLACE "^Copyright (\\([cC]\\) )?[0-9, -]+ " "" TOOL_COMPANY "${TOOL_COPYRIGHT}")

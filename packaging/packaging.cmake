@@ -2,7 +2,7 @@
 # a .zip for Windows, each of what the install rules put in place and each
 # with the version of project().
 set(CPACK_PACKAGE_NAME ${TOOL_PACKAGE_NAME})
-set(CPACK_PACKAGE_VENDOR "The SHGetSpecialFolderLocation developers")
+set(CPACK_PACKAGE_VENDOR "${TOOL_COMPANY}")
 set(CPACK_PACKAGE_CONTACT "${TOOL_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "tell where a special folder of the desktop lies")
 string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION

@@ -51,6 +51,10 @@ rpm -qpL "$package" | grep -qx "/usr/share/licenses/$(rpm -qp --qf '%{NAME}' "$p
 [ "$(rpm -qp --qf '%{BUILDHOST}' "$package")" = reproducible ] ||
   fail "the build host is $(rpm -qp --qf '%{BUILDHOST}' "$package")"
 ! rpm -qp --changelog "$package" | grep -q -e '\*\*' -e '`' || fail "Markdown in the changelog"
+# The vendor is the publisher whom LICENSE names, as every package has it.
+holder=$(sed -n 's/^Copyright \(([cC]) \)\{0,1\}[0-9, -]* //p' "$(dirname "$0")/../../LICENSE" | head -n 1)
+[ "$(rpm -qp --qf '%{VENDOR}' "$package")" = "$holder" ] ||
+  fail "the vendor is '$(rpm -qp --qf '%{VENDOR}' "$package")', LICENSE names '$holder'"
 # The README names the glibc that the package needs.
 glibc=$(rpm -qpR "$package" | sed -n 's/.*(GLIBC_\([0-9.]*\)).*/\1/p' | sort -t. -k1,1n -k2,2n | tail -n 1)
 grep -q "with glibc $glibc or" "$(dirname "$0")/../../README.md" ||
