@@ -1,12 +1,10 @@
 #!/bin/sh
 # The release's source tarball builds the release without git: unpacked in
-# a fresh folder, in a mount namespace where git is not there, the Linux
-# workflow passes with nothing "not checked" that this checkout's own run
-# checks, and tools/package makes files byte-identical to RELEASE_DIR's.
-# Files copied without git or the record make no release: tools/package
-# refuses and says what to do. As another user than root the namespace is
-# that of a user namespace of the run's own; where none can be made, it
-# says so and checks nothing.
+# a fresh folder, with a PATH that finds every program of this machine but
+# git, the Linux workflow passes with nothing "not checked" that this
+# checkout's own run checks (but what needs git itself), and tools/package
+# makes files byte-identical to RELEASE_DIR's. Files copied without git or
+# the record make no release: tools/package refuses and says what to do.
 #
 # usage: check_source_tarball.sh RELEASE_DIR   (in the work tree)
 set -u
@@ -15,19 +13,21 @@ release=$(cd "$1" && pwd) || exit 2
 make_work
 tarball=$(ls "$release"/*.tar.gz | grep -v -e '-linux-' | head -n 1)
 [ -f "$tarball" ] || fail "no source tarball in $release"
-unshare=unshare
-[ "$(id -u)" -eq 0 ] || unshare="unshare --map-root-user"
-if ! $unshare --mount true 2>/dev/null; then
-  echo "not checked: the release from its source tarball without git (no mount namespace here)"
-  exit 0
-fi
 tar -xzf "$tarball" -C "$work" || fail "cannot unpack $tarball"
 src=$work/$(basename "$tarball" .tar.gz)
-# without_git COMMAND...: runs COMMAND in $src where no git can be run.
-without_git() {
-  $unshare --mount sh -c 'mount --bind /dev/null "$(command -v git)" && cd "$0" && exec "$@"' \
-    "$src" "$@"
-}
+# A folder of links to every program on PATH but git, which becomes the
+# whole PATH (with sbin, as the tests add it); every user reaches it, as
+# the tests that run as nobody need their programs.
+chmod 755 "$work" && mkdir -m 755 "$work/bin" || exit 2
+for folder in $(printf '%s' "$PATH" | tr ':' ' '); do
+  for program in "$folder"/*; do
+    name=${program##*/}
+    [ "$name" != git ] && [ -x "$program" ] && [ ! -e "$work/bin/$name" ] || continue
+    ln -s "$program" "$work/bin/$name"
+  done
+done
+# without_git COMMAND...: runs COMMAND in $src where no git can be found.
+without_git() { (cd "$src" && PATH=$work/bin exec "$@"); }
 without_git sh -c '! command -v git >/dev/null' || fail "git is still there"
 echo "the linux workflow from $(basename "$tarball"), without git"
 without_git cmake --workflow --preset linux >"$work/log" 2>&1 ||
