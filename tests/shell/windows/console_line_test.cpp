@@ -11,14 +11,25 @@
 
 namespace {
 
+// A line of the tool's output, and the console's line it must become.
+struct Row {
+  std::string text;
+  std::wstring wide;
+  const char *why;
+};
+
+template <std::size_t N> void expect_lines(const Row (&rows)[N]) {
+  for (const Row &row : rows) {
+    SCOPED_TRACE(row.why);
+    wchar_t wide[shell::console_line_limit + 2];
+    const int length = shell::console_line(row.text, wide);
+    EXPECT_EQ(std::wstring(wide, static_cast<std::size_t>(length)), row.wide);
+  }
+}
+
 TEST(ConsoleLine, InCodePage1252) {
   ASSERT_EQ(GetACP(), 1252u) << "the rows are for code page 1252";
   const std::string limit(shell::console_line_limit, 'a');
-  struct Row {
-    std::string text;
-    std::wstring wide;
-    const char *why;
-  };
   // clang-format off
   const Row rows[] = {
       {"CSIDL_APPDATA", L"CSIDL_APPDATA\r\n", "ASCII"},
@@ -28,23 +39,13 @@ TEST(ConsoleLine, InCodePage1252) {
       {limit + "a", L"\r\n", "one byte past the limit: an empty line"},
   };
   // clang-format on
-  for (const Row &row : rows) {
-    SCOPED_TRACE(row.why);
-    wchar_t wide[shell::console_line_limit + 2];
-    const int length = shell::console_line(row.text, wide);
-    EXPECT_EQ(std::wstring(wide, static_cast<std::size_t>(length)), row.wide);
-  }
+  expect_lines(rows);
 }
 
 // Code page 932 is one of two-byte characters: a lead byte needs a trail
 // byte that the code page pairs it with.
 TEST(ConsoleLine, InCodePage932) {
   ASSERT_EQ(GetACP(), 932u) << "the rows are for code page 932";
-  struct Row {
-    std::string text;
-    std::wstring wide;
-    const char *why;
-  };
   // clang-format off
   const Row rows[] = {
       {"C:\\\x8E\x52", L"C:\\\u5C71\r\n", "a character of two bytes"},
@@ -52,12 +53,7 @@ TEST(ConsoleLine, InCodePage932) {
       {"C:\\\x8E\x7F", L"\r\n", "a lead byte with no trail byte of its own: an empty line"},
   };
   // clang-format on
-  for (const Row &row : rows) {
-    SCOPED_TRACE(row.why);
-    wchar_t wide[shell::console_line_limit + 2];
-    const int length = shell::console_line(row.text, wide);
-    EXPECT_EQ(std::wstring(wide, static_cast<std::size_t>(length)), row.wide);
-  }
+  expect_lines(rows);
 }
 
 } // namespace
