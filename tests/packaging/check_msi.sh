@@ -10,11 +10,15 @@
 # removal told that the product is not installed. msiexec's status is the
 # low byte of Windows's code under Wine: 1603 is 67, 1605 is 69.
 #
-# usage: check_msi.sh BUILD_DIR VERSION EPOCH PREFIX FOLDER -- WINE...
+# Its Add/Remove Programs entries: the home page HOMEPAGE, the contact
+# CONTACT and its mailto help link, no Modify; and Windows Installer 2.0
+# the least it asks for.
+#
+# usage: check_msi.sh BUILD_DIR VERSION EPOCH PREFIX FOLDER HOMEPAGE CONTACT -- WINE...
 set -u
 . "$(dirname "$0")/../lib.sh"
-build=$1 version=$2 epoch=$3 prefix=$4 folder=$5
-shift 5
+build=$1 version=$2 epoch=$3 prefix=$4 folder=$5 homepage=$6 contact=$7
+shift 7
 dashdash "$@"
 shift
 make_work
@@ -55,6 +59,13 @@ property() { msiinfo export "$1" Property | tr -d '\r' | sed -n "s/^$2\t//p"; }
 [ "$(property "$package" ProductName)" = SHGetSpecialFolderLocation ] || fail "ProductName"
 [ "$(property "$package" Manufacturer)" = "The SHGetSpecialFolderLocation authors" ] ||
   fail "Manufacturer is $(property "$package" Manufacturer)"
+for entry in "ARPNOMODIFY 1" "ARPURLINFOABOUT $homepage" "ARPCONTACT $contact" \
+  "ARPHELPLINK mailto:$contact"; do
+  [ "$(property "$package" "${entry%% *}")" = "${entry#* }" ] ||
+    fail "${entry%% *} is '$(property "$package" "${entry%% *}")', wanted '${entry#* }'"
+done
+[ "$(msiinfo suminfo "$package" | sed -n 's/^Version: \([0-9]*\).*/\1/p')" = 200 ] ||
+  fail "the package asks for Windows Installer $(msiinfo suminfo "$package" | sed -n 's/^Version: //p')"
 code=$(property "$package" ProductCode)
 older_code=$(property "$older" ProductCode)
 
@@ -95,6 +106,17 @@ entry_code=$code
 [ "$(entries "$@")" -eq 1 ] || fail "$(entries "$@") Uninstall entries of $code, wanted 1"
 entry_code=$older_code
 [ "$(entries "$@")" -eq 0 ] || fail "the lower version's entry stayed"
+# The Uninstall entry as Add/Remove Programs reads it.
+uninstall_value() { # NAME
+  for view in 64 32; do
+    "$work/wine" reg query "HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\$code" \
+      /v "$1" /reg:$view 2>/dev/null
+  done | tr -d '\r' | awk -v name="$1" '$1 == name { print $NF; exit }'
+}
+for entry in "URLInfoAbout $homepage" "Contact $contact" "HelpLink mailto:$contact" "NoModify 0x1"; do
+  [ "$(uninstall_value "${entry%% *}")" = "${entry#* }" ] ||
+    fail "the Uninstall entry's ${entry%% *} is '$(uninstall_value "${entry%% *}")', wanted '${entry#* }'"
+done
 out=$("$@" "$installed/SHGetSpecialFolderLocation.exe" 36 | tr -d '\r' | sed -n 2p)
 [ "$out" = 'C:\windows' ] || fail "the installed program prints '$out' for 36"
 msiexec 67 "$@" msiexec /i "$old" /qn
