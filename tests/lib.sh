@@ -20,6 +20,9 @@
 #   copy_to_them TREE DIR    copies the work tree TREE, with its history but
 #                    none of its build trees, into DIR of $theirs, through
 #                    a pipe
+#   quote_words WORD...      the words as a shell command line
+#   write_wrapper FILE COMMAND...  a script FILE that runs COMMAND
+
 # Debian keeps the system programs that some tests run (chroot and the
 # like) in sbin, which an ordinary user's login PATH lacks: the tests look
 # there too, after whatever PATH names.
