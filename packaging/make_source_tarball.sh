@@ -14,9 +14,10 @@ out=$1 name=$2 version=$3
 commit=$(sh packaging/source_commit.sh commit)
 time=$(sh packaging/source_commit.sh time)
 folder=$name-$version
-stage=$out/source-stage
-rm -rf "$stage"
-mkdir -p "$stage/$folder"
+# Staged outside OUT, so that a failed run leaves nothing there.
+stage=$(mktemp -d) || exit 1
+trap 'rm -rf "$stage"' EXIT
+mkdir "$stage/$folder"
 if [ "$(sh packaging/source_commit.sh origin)" = git ]; then
   git -c safe.directory="$(pwd -P)" ls-files -z
 else
@@ -27,4 +28,3 @@ sed -e "s/^commit: .*/commit: $commit/" -e "s/^time: .*/time: $time/" \
 tar --sort=name --format=posix --pax-option=exthdr.name=%d/PaxHeaders/%f,delete=atime,delete=ctime \
   --owner=0 --group=0 --numeric-owner --mtime="@$time" --mode=u=rwX,go=rX \
   -C "$stage" -cf - "$folder" | gzip -9n >"$out/$folder.tar.gz"
-rm -rf "$stage"

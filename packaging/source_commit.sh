@@ -13,6 +13,10 @@
 #   origin   git or archive
 set -eu
 what=${1:-}
+case $what in
+commit | time | changes | origin) ;;
+*) echo "usage: packaging/source_commit.sh commit|time|changes|origin" >&2; exit 2 ;;
+esac
 top=$(pwd -P)
 # The work tree's git, even where git would refuse it as another user's.
 git() { command git -c safe.directory="$top" "$@"; }
@@ -28,7 +32,6 @@ if [ "$(git rev-parse --show-toplevel 2>/dev/null)" = "$top" ] &&
       echo "with changes that are not committed"
     fi ;;
   origin) echo git ;;
-  *) echo "usage: packaging/source_commit.sh commit|time|changes|origin" >&2; exit 2 ;;
   esac
   exit 0
 fi
@@ -46,5 +49,4 @@ commit) echo "$commit" ;;
 time) echo "$time" ;;
 changes) echo "as committed" ;;
 origin) echo archive ;;
-*) echo "usage: packaging/source_commit.sh commit|time|changes|origin" >&2; exit 2 ;;
 esac

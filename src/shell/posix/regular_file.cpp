@@ -40,16 +40,15 @@ int reopen(int found) {
     errno = ENOENT;
     return -1;
   }
-  char name[16];
-  char *end = name;
-  char digits[10];
-  int n = 0;
-  for (unsigned value = static_cast<unsigned>(found); n == 0 || value > 0;
-       value /= 10)
-    digits[n++] = static_cast<char>('0' + value % 10);
-  while (n > 0)
-    *end++ = digits[--n];
-  *end = '\0';
+  // The descriptor's number in decimal, written from its last digit back.
+  char digits[12];
+  char *name = digits + sizeof digits;
+  *--name = '\0';
+  unsigned value = static_cast<unsigned>(found);
+  do {
+    *--name = static_cast<char>('0' + value % 10);
+    value /= 10;
+  } while (value > 0);
   const int fd =
       openat(fds, name, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   const int error = errno;
