@@ -13,11 +13,11 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 make_shared
 make_theirs
 copy_to_them "$top" src || exit 2
-as_them 'mkdir home' || exit 2
+as_them 'mkdir home tmp' || exit 2
 for preset; do
   echo "the $preset workflow as $builder, with the login PATH, in $theirs/src"
-  $as env -i PATH=/usr/local/bin:/usr/bin:/bin HOME="$theirs/home" LANG=C.UTF-8 \
-    USER="$builder" LOGNAME="$builder" SHELL=/bin/sh \
+  $as env -i PATH=/usr/local/bin:/usr/bin:/bin HOME="$theirs/home" TMPDIR="$theirs/tmp" \
+    LANG=C.UTF-8 USER="$builder" LOGNAME="$builder" SHELL=/bin/sh \
     sh -c 'cd "$1" && exec cmake --workflow --preset "$2"' sh "$theirs/src" "$preset" \
     >"$shared/log" 2>&1 || { tail -n 60 "$shared/log"; fail "the $preset workflow as $builder"; }
   # What that user could not check, and why.

@@ -24,7 +24,8 @@ umask 027
 make_theirs
 # The copy: the work tree as it stands, uncommitted changes and all.
 copy_to_them "$top" src || exit 2
-as_them 'mkdir release home' || exit 2
+# The builder's own home and temporary folder: this run's may be closed to it.
+as_them 'mkdir release home tmp' || exit 2
 for file in SHA256SUMS BUILDINFO; do
   as_them 'cat >"release/$1"' "$file" <"$release/$file" || exit 2
 done
@@ -34,8 +35,8 @@ locale=fr_FR.UTF-8
 rebuild() {
   folder=$1
   shift
-  $as env -u SOURCE_DATE_EPOCH HOME="$theirs/home" TZ=Pacific/Kiritimati LC_ALL=$locale \
-    LANG=$locale sh -c 'cd "$1" && shift && exec faketime -f +9d "$@"' rebuild "$folder" \
+  $as env -u SOURCE_DATE_EPOCH HOME="$theirs/home" TMPDIR="$theirs/tmp" \
+    TZ=Pacific/Kiritimati LC_ALL=$locale LANG=$locale sh -c 'cd "$1" && shift && exec faketime -f +9d "$@"' rebuild "$folder" \
     "$theirs/src/tools/rebuild-release" "$@"
 }
 
