@@ -3,8 +3,16 @@
 # msi/NAME.wxs and msi/NAME.settings there (packaging/msi.cmake), into OUT.
 # The files go in as the zip has them, each given the time of
 # SOURCE_DATE_EPOCH; wixl runs with its clock stopped at that time, in UTC,
-# and the package's own code is set afterwards, so that the same sources
-# make the same bytes.
+# so that the same sources make the same bytes.
+#
+# The product's code and the package's own code are derived from what goes
+# in (the files and the source, and so the version and the contact): a
+# package with other contents is another package, and installs over the
+# first as an upgrade, of the same version too. msibuild then adds what
+# wixl has no element for: the install folder appended to the system Path
+# (and taken out of it again on removal), the program as a versioned file,
+# the install folder recorded for Add/Remove Programs, and upgrades within
+# one version.
 #
 # usage: packaging/make_msi.sh BUILD_DIR OUT [NAME]   (NAME: SHGetSpecialFolderLocation, or older)
 set -eu
@@ -17,8 +25,14 @@ mkdir -p "$stage"
 cp "$build/SHGetSpecialFolderLocation.exe" "$build/SHGetSpecialFolderLocation-completion.ps1" \
   "$(dirname "$0")/../LICENSE" "$(dirname "$0")/../CHANGELOG.md" "$build/msi/$name.wxs" "$stage/"
 touch -d "@$SOURCE_DATE_EPOCH" "$stage"/*
-file=$(setting file) arch=$(setting arch) code=$(setting package_code) template=$(setting template)
-subject=$(setting subject) author=$(setting author)
+file=$(setting file) arch=$(setting arch) template=$(setting template) version=$(setting version)
+subject=$(setting subject) author=$(setting author) namespace=$(setting namespace)
+upgrade_code=$(setting upgrade_code)
+# A name-based code (UUID version 5), as msi.cmake derives the others.
+code_of() { python3 -c 'import sys, uuid; print(str(uuid.uuid5(uuid.UUID(sys.argv[1]), sys.argv[2])).upper())' "$namespace" "$1"; }
+contents=$(cd "$stage" && LC_ALL=C sha256sum -- * | sha256sum | cut -c1-64)
+product_code=$(code_of "product $contents") package_code=$(code_of "package $contents")
+file_version=$(python3 "$(dirname "$0")/file_version.py" "$stage/SHGetSpecialFolderLocation.exe")
 # wixl's clock stopped at SOURCE_DATE_EPOCH, even under another faketime,
 # whose library would keep its own clock (as a rebuild "nine days on"
 # runs). A clock that ran from there would start at the real clock's
@@ -27,7 +41,23 @@ subject=$(setting subject) author=$(setting author)
 preload=$(printf '%s' "${LD_PRELOAD-}" | tr ' :' '\n\n' | grep -v libfaketime | paste -sd: -)
 stopped=$(date -u -d "@$SOURCE_DATE_EPOCH" '+%Y-%m-%d %H:%M:%S')
 at_epoch() { env -u FAKETIME -u FAKETIME_SHARED LD_PRELOAD="$preload" TZ=UTC faketime -f "$stopped" "$@"; }
-(cd "$stage" && at_epoch wixl -a "$arch" -o "$file" "$name.wxs" &&
-  at_epoch msibuild "$file" -s "$subject" "$author" "$template" "$code")
+# Path: a system variable (*), made if absent (=), whose entry goes on
+# removal (-), the folder appended to what it holds ([~];). The actions that
+# read the table, at the places that Windows Installer's own sequence gives
+# them. Upgrades reach up to this version, inclusive. The program is
+# versioned, which a hash row would contradict.
+(cd "$stage" && at_epoch wixl -a "$arch" -D ProductCode="$product_code" -o "$file" "$name.wxs" &&
+  at_epoch msibuild "$file" \
+    -q "CREATE TABLE Environment (Environment CHAR(72) NOT NULL, Name CHAR(255) NOT NULL LOCALIZABLE, Value CHAR(255) LOCALIZABLE, Component_ CHAR(72) NOT NULL PRIMARY KEY Environment)" \
+    -q "INSERT INTO Environment (Environment, Name, Value, Component_) VALUES ('Path', '=-*Path', '[~];[INSTALLDIR]', 'Program')" \
+    -q "INSERT INTO InstallExecuteSequence (Action, Sequence) VALUES ('RemoveEnvironmentStrings', 3300)" \
+    -q "INSERT INTO InstallExecuteSequence (Action, Sequence) VALUES ('WriteEnvironmentStrings', 5200)" \
+    -q "INSERT INTO CustomAction (Action, Type, Source, Target) VALUES ('SetInstallLocation', 51, 'ARPINSTALLLOCATION', '[INSTALLDIR]')" \
+    -q "INSERT INTO InstallExecuteSequence (Action, Sequence) VALUES ('SetInstallLocation', 1001)" \
+    -q "DELETE FROM Upgrade WHERE ActionProperty = 'WIX_UPGRADE_DETECTED'" \
+    -q "INSERT INTO Upgrade (UpgradeCode, VersionMax, Attributes, ActionProperty) VALUES ('$upgrade_code', '$version', 513, 'WIX_UPGRADE_DETECTED')" \
+    -q "UPDATE File SET Version = '$file_version' WHERE File = 'Program'" \
+    -q "DELETE FROM MsiFileHash WHERE File_ = 'Program'" \
+    -s "$subject" "$author" "$template" "{$package_code}")
 mv "$stage/$file" "$out/"
 rm -rf "$stage"

@@ -1,12 +1,12 @@
 # The Windows Installer package's source (msi.wxs.in), in msi/ of the build
 # tree, which packaging/make_msi.sh builds with wixl. Its codes are
 # derived, not drawn: the UpgradeCode from the program and its width alone,
-# so that every version replaces the one before; the ProductCode, the
-# component's code and the package's own code (the summary's revision,
-# which make_msi.sh sets) from the version too, so that the same sources
-# make the same package. The x86 and x64 packages have codes of their own
-# and can stand side by side. A second source, of the lower version 0.9.0,
-# is for the test of an upgrade.
+# so that every version replaces the one before; the component's code from
+# the version too; the ProductCode and the package's own code from the
+# package's contents, which make_msi.sh hashes, so that the same sources
+# make the same package and other contents another. The x86 and x64
+# packages have codes of their own and can stand side by side. A second
+# source, of the lower version 0.9.0, is for the test of an upgrade.
 set(msi_namespace 3b6f7c5e-2c1a-5d43-9a4e-5f0e8b2d7c61)
 function(msi_code out name)
   string(UUID code NAMESPACE ${msi_namespace} NAME "${PROJECT_NAME} ${TOOL_WINDOWS_SYSTEM} ${name}"
@@ -17,9 +17,7 @@ endfunction()
 # cmake/windows.cmake's.
 msi_code(msi_upgrade_code upgrade)
 foreach(msi_version ${PROJECT_VERSION} 0.9.0)
-  msi_code(msi_product_code "product ${msi_version}")
   msi_code(msi_component "component ${msi_version}")
-  msi_code(msi_package_code "package ${msi_version}")
   if(msi_version STREQUAL PROJECT_VERSION)
     set(msi_name ${PROJECT_NAME})
     release_file(${TOOL_PACKAGE_NAME}-${msi_version}-${TOOL_WINDOWS_SYSTEM}.msi
@@ -29,12 +27,15 @@ foreach(msi_version ${PROJECT_VERSION} 0.9.0)
   endif()
   configure_file(${CMAKE_CURRENT_LIST_DIR}/msi.wxs.in ${PROJECT_BINARY_DIR}/msi/${msi_name}.wxs @ONLY)
   # What make_msi.sh needs besides the source: the package's file name, its
-  # width, its own code and the summary's fields.
+  # width and version, the codes' namespace, the UpgradeCode and the
+  # summary's fields.
   file(WRITE ${PROJECT_BINARY_DIR}/msi/${msi_name}.settings
     "file=${TOOL_PACKAGE_NAME}-${msi_version}-${TOOL_WINDOWS_SYSTEM}.msi\n"
     "arch=${TOOL_MSI_ARCH}\n"
+    "version=${msi_version}\n"
     "template=${TOOL_MSI_PLATFORM};1033\n"
-    "package_code={${msi_package_code}}\n"
+    "namespace=${msi_namespace}\n"
+    "upgrade_code={${msi_upgrade_code}}\n"
     "subject=${PROJECT_NAME} ${msi_version}\n"
     "author=${TOOL_COMPANY}\n")
 endforeach()

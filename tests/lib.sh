@@ -34,7 +34,8 @@ dumped=
 dump_on_fail() { dumped="$dumped $*"; }
 
 fail() {
-  echo "FAIL: $*"
+  # printf, as a Windows path's backslashes are no escapes.
+  printf 'FAIL: %s\n' "$*"
   bytes=no
   for file in $dumped; do
     case $file in

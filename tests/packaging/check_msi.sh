@@ -11,8 +11,13 @@
 # low byte of Windows's code under Wine: 1603 is 67, 1605 is 69.
 #
 # Its Add/Remove Programs entries: the home page HOMEPAGE, the contact
-# CONTACT and its mailto help link, no Modify; and Windows Installer 2.0
-# the least it asks for.
+# CONTACT and its mailto help link, no Modify, the install folder; Windows
+# Installer 2.0 the least it asks for; the program a versioned file. The
+# system Path gains the install folder once, after all that it held, for
+# the upgrade too, and a new cmd finds the program by name; removal gives
+# Path back as it was. A package of other contents (another contact
+# address) has other codes, and installing it over this one replaces the
+# program. Path is set back as the test found it, however it ends.
 #
 # usage: check_msi.sh BUILD_DIR VERSION EPOCH PREFIX FOLDER HOMEPAGE CONTACT -- WINE...
 set -u
@@ -53,6 +58,17 @@ for fraction in 10 50 90 97 99; do
 done
 sh "$make_msi" "$build" "$work/older" older || fail "make_msi.sh older"
 older=$(ls "$work/older"/*.msi)
+# A build for another contact address, of the same length, so that the
+# program is patched rather than built again: other contents, the version
+# the same.
+other_contact=$(printf '%s' "$contact" | tr a-y b-z)
+mkdir -p "$work/other-build/msi" "$work/other"
+for file in SHGetSpecialFolderLocation.exe SHGetSpecialFolderLocation-completion.ps1 \
+  msi/SHGetSpecialFolderLocation.wxs msi/SHGetSpecialFolderLocation.settings; do
+  LC_ALL=C sed "s/$contact/$other_contact/g" "$build/$file" >"$work/other-build/$file" || exit 2
+done
+sh "$make_msi" "$work/other-build" "$work/other" || fail "make_msi.sh for another contact"
+other=$(ls "$work/other"/*.msi)
 
 property() { msiinfo export "$1" Property | tr -d '\r' | sed -n "s/^$2\t//p"; }
 [ "$(property "$package" ProductVersion)" = "$version" ] || fail "ProductVersion is $(property "$package" ProductVersion)"
@@ -66,8 +82,18 @@ for entry in "ARPNOMODIFY 1" "ARPURLINFOABOUT $homepage" "ARPCONTACT $contact" \
 done
 [ "$(msiinfo suminfo "$package" | sed -n 's/^Version: \([0-9]*\).*/\1/p')" = 200 ] ||
   fail "the package asks for Windows Installer $(msiinfo suminfo "$package" | sed -n 's/^Version: //p')"
+# The program is versioned, by its version resource, with no hash row.
+table() { msiinfo export "$1" "$2" | tr -d '\r'; }
+[ "$(table "$package" File | awk -F '\t' '$1 == "Program" { print $5 }')" = "$version.0" ] ||
+  fail "the program's File.Version is '$(table "$package" File | awk -F '\t' '$1 == "Program" { print $5 }')'"
+! table "$package" MsiFileHash | grep -q "^Program	" || fail "the versioned program has a hash row"
 code=$(property "$package" ProductCode)
 older_code=$(property "$older" ProductCode)
+other_code=$(property "$other" ProductCode)
+revision() { msiinfo suminfo "$1" | sed -n 's/^Revision number (UUID): //p'; }
+[ "$other_code" != "$code" ] || fail "the package of other contents has the same ProductCode"
+[ "$(revision "$other")" != "$(revision "$package")" ] ||
+  fail "the package of other contents has the same PackageCode $(revision "$package")"
 
 msiexec() { # WANTED-STATUS ARG...
   want=$1
@@ -84,21 +110,68 @@ entries() {
   done | tr -d '\r' | sort -u | grep -cF "Uninstall\\$entry_code"
 }
 cp "$package" "$older" "$work/" || exit 2
+cp "$other" "$work/other.msi" || exit 2
 new=$(basename "$package") old=$(basename "$older")
 installed=$prefix/drive_c/$folder
+# The install folder as Windows names it, as Path and the Uninstall key
+# hold it.
+windows_folder=$(printf 'C:\\%s\\' "$folder" | tr / '\\')
 
 # Neither is installed as the test starts or when it ends, however it ends,
 # so that the prefix is left as it was found.
 write_wrapper "$work/wine" "$@" || exit 2
 remove_both() {
-  for leftover in "$code" "$older_code"; do
+  for leftover in "$code" "$older_code" "$other_code"; do
     (cd "$work" && "$work/wine" msiexec /x "$leftover" /qn >/dev/null 2>&1)
   done
 }
+path_key='HKLM\System\CurrentControlSet\Control\Session Manager\Environment'
+system_path() {
+  "$work/wine" reg query "$path_key" /v Path 2>/dev/null | tr -d '\r' |
+    sed -n 's/^ *Path  *REG_[A-Z_]*  *//p'
+}
+path_type=
+restore_path() {
+  [ -z "$path_type" ] ||
+    "$work/wine" reg add "$path_key" /v Path /t "$path_type" /d "$path_before" /f >/dev/null 2>&1
+}
+in_path() { system_path | tr ';' '\n' | grep -cxF "$windows_folder"; }
+# Path's entries, a line each. Wine's msiexec takes an entry out of Path
+# but leaves the separator that came with it, an upgrade's included, where
+# Windows takes both: empty entries, which name no folder, are not counted.
+path_entries() { printf '%s\n' "$1" | tr ';' '\n' | grep -v '^$'; }
+# The Uninstall entry as Add/Remove Programs reads it.
+uninstall_value() { # NAME
+  for view in 64 32; do
+    "$work/wine" reg query "HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\$code" \
+      /v "$1" /reg:$view 2>/dev/null
+  done | tr -d '\r' | sed -n "s/^ *$1  *REG_[A-Z_]*  *//p" | head -n 1
+}
+usage_contact() { "$@" "$installed/SHGetSpecialFolderLocation.exe" | tr -d '\r' | sed -n 's/^send bugs to <\(.*\)>$/\1/p'; }
 remove_both
-trap 'remove_both; rm -rf "$work"' EXIT
-msiexec 0 "$@" msiexec /i "$old" /qn
+path_before=$(system_path)
+path_type=$("$work/wine" reg query "$path_key" /v Path 2>/dev/null | tr -d '\r' |
+  sed -n 's/^ *Path  *\(REG_[A-Z_]*\) .*/\1/p')
+[ -n "$path_type" ] || fail "the prefix has no system Path"
+trap 'remove_both; restore_path; rm -rf "$work"' EXIT
+
+# Installed on its own: on Path, after all that it held, for a new cmd,
+# started elsewhere, which reads Path afresh; then removed.
 msiexec 0 "$@" msiexec /i "$new" /qn
+[ "$(system_path)" = "$path_before;$windows_folder" ] ||
+  fail "after the install, Path is '$(system_path)', wanted '$path_before;$windows_folder'"
+out=$(cd "$work" && "$work/wine" cmd /c SHGetSpecialFolderLocation 36 2>&1 | tr -d '\r' | sed -n 2p)
+[ "$out" = 'C:\windows' ] || fail "cmd /c SHGetSpecialFolderLocation 36 gives '$out'"
+msiexec 0 "$@" msiexec /x "$new" /qn
+[ "$(path_entries "$(system_path)")" = "$(path_entries "$path_before")" ] ||
+  fail "after msiexec /x, Path is '$(system_path)', wanted '$path_before'"
+
+# Installed over the lower version, which it replaces.
+msiexec 0 "$@" msiexec /i "$old" /qn
+[ "$(in_path)" -eq 1 ] || fail "after the install of $old, Path holds $windows_folder $(in_path) times: $(system_path)"
+msiexec 0 "$@" msiexec /i "$new" /qn
+[ "$(path_entries "$(system_path)")" = "$(path_entries "$path_before;$windows_folder")" ] ||
+  fail "after the upgrade, Path is '$(system_path)', wanted '$path_before;$windows_folder'"
 for file in SHGetSpecialFolderLocation.exe LICENSE CHANGELOG.md SHGetSpecialFolderLocation-completion.ps1; do
   [ -f "$installed/$file" ] || fail "no $folder/$file"
 done
@@ -106,23 +179,28 @@ entry_code=$code
 [ "$(entries "$@")" -eq 1 ] || fail "$(entries "$@") Uninstall entries of $code, wanted 1"
 entry_code=$older_code
 [ "$(entries "$@")" -eq 0 ] || fail "the lower version's entry stayed"
-# The Uninstall entry as Add/Remove Programs reads it.
-uninstall_value() { # NAME
-  for view in 64 32; do
-    "$work/wine" reg query "HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\$code" \
-      /v "$1" /reg:$view 2>/dev/null
-  done | tr -d '\r' | awk -v name="$1" '$1 == name { print $NF; exit }'
-}
-for entry in "URLInfoAbout $homepage" "Contact $contact" "HelpLink mailto:$contact" "NoModify 0x1"; do
+for entry in "URLInfoAbout $homepage" "Contact $contact" "HelpLink mailto:$contact" "NoModify 0x1" \
+  "InstallLocation $windows_folder"; do
   [ "$(uninstall_value "${entry%% *}")" = "${entry#* }" ] ||
     fail "the Uninstall entry's ${entry%% *} is '$(uninstall_value "${entry%% *}")', wanted '${entry#* }'"
 done
 out=$("$@" "$installed/SHGetSpecialFolderLocation.exe" 36 | tr -d '\r' | sed -n 2p)
 [ "$out" = 'C:\windows' ] || fail "the installed program prints '$out' for 36"
 msiexec 67 "$@" msiexec /i "$old" /qn
-msiexec 0 "$@" msiexec /x "$new" /qn
-[ ! -e "$installed" ] || fail "msiexec /x left $folder: $(ls -A "$installed")"
+
+# Other contents of the same version: an upgrade that replaces the program.
+msiexec 0 "$@" msiexec /i other.msi /qn
+[ "$(usage_contact "$@")" = "$other_contact" ] ||
+  fail "after the package of other contents, the program names '$(usage_contact "$@")'"
 entry_code=$code
+[ "$(entries "$@")" -eq 0 ] || fail "the package of other contents left the first one's entry"
+[ "$(in_path)" -eq 1 ] || fail "after the package of other contents, Path holds $windows_folder $(in_path) times"
+msiexec 0 "$@" msiexec /x other.msi /qn
+[ ! -e "$installed" ] || fail "msiexec /x left $folder: $(ls -A "$installed")"
+entry_code=$other_code
 [ "$(entries "$@")" -eq 0 ] || fail "msiexec /x left the Uninstall entry"
+[ "$(path_entries "$(system_path)")" = "$(path_entries "$path_before")" ] ||
+  fail "after msiexec /x, Path is '$(system_path)', wanted '$path_before'"
 msiexec 69 "$@" msiexec /x "$code" /qn
-echo "$new: the same bytes twice; installed over $old, run, refused the downgrade, removed"
+echo "$new: the same bytes twice; on Path for cmd, and off it again; installed over $old," \
+  "refused the downgrade, replaced by other contents, removed"
