@@ -106,10 +106,10 @@ Upstream-Name: ${PROJECT_NAME}
 Upstream-Contact: ${TOOL_MAINTAINER}
 
 Files: *
-Copyright: 2026 The SHGetSpecialFolderLocation authors
-License: Expat
+Copyright: ${TOOL_COPYRIGHT_HOLDERS}
+License: ${TOOL_LICENSE_DEBIAN}
 
-License: Expat
+License: ${TOOL_LICENSE_DEBIAN}
  ${license}
 ")
 

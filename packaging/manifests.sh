@@ -2,17 +2,23 @@
 # Writes the Scoop and winget manifests of a release into its folder, from
 # its own files: the zips and Windows Installer packages that SHA256SUMS
 # lists there, with their hashes, each at URL/VERSION/FILE (URL the
-# TOOL_RELEASE_URL of the build, in SETTINGS). Scoop's is one JSON file;
-# winget's are the three files of its multi-file schema, with the hashes in
-# upper case, as winget writes them.
+# TOOL_RELEASE_URL of the build, in SETTINGS). Scoop's is one JSON file,
+# which finds a later version on the host's listing of URL/ and takes its
+# hashes from that version's SHA256SUMS. winget's are the three files of
+# its multi-file schema, with the hashes in upper case, as winget writes
+# them, in a zip (NAME-VERSION-winget.zip) of the folder that winget-pkgs
+# keeps them in: manifests/LETTER/PUBLISHER/NAME/VERSION/, which holds
+# nothing else, as `winget install --manifest FOLDER` reads every file
+# there.
 #
-# usage: packaging/manifests.sh RELEASE_DIR SETTINGS
+# usage: SOURCE_DATE_EPOCH=... packaging/manifests.sh RELEASE_DIR SETTINGS
 set -eu
 dir=$1 settings=$2
 setting() { sed -n "s/^$1=//p" "$settings"; }
 name=$(setting name) version=$(setting version) url=$(setting url)
 program=$(setting program) description=$(setting description)
-publisher=$(setting publisher)
+publisher=$(setting publisher) homepage=$(setting homepage)
+license=$(setting license) copyright=$(setting copyright)
 hash() { awk -v file="$1" '$2 == file { print $1 }' "$dir/SHA256SUMS"; }
 upper() { printf '%s' "$1" | tr '[:lower:]' '[:upper:]'; }
 product_code() { msiinfo export "$dir/$1" Property | tr -d '\r' | sed -n 's/^ProductCode\t//p'; }
@@ -29,8 +35,8 @@ cat >"$dir/$name.json" <<JSON
     "##": "$how",
     "version": "$version",
     "description": "$description",
-    "homepage": "$url",
-    "license": "MIT",
+    "homepage": "$homepage",
+    "license": "$license",
     "architecture": {
         "64bit": {
             "url": "$url/$version/$zip64",
@@ -46,7 +52,8 @@ cat >"$dir/$name.json" <<JSON
     "bin": "$program.exe",
     "checkver": {
         "url": "$url/",
-        "regex": "$name-([\\\\d.]+)-windows-x64\\\\.zip"
+        "regex": "href=\\"(?:\\\\./)?(\\\\d+\\\\.\\\\d+\\\\.\\\\d+)/\\"",
+        "reverse": true
     },
     "autoupdate": {
         "architecture": {
@@ -67,6 +74,12 @@ cat >"$dir/$name.json" <<JSON
 JSON
 
 id=$program.$program
+# winget-pkgs' folder of this version: the identifier's first letter in
+# lower case, then each of its parts.
+folder=manifests/$(printf '%.1s' "$id" | tr '[:upper:]' '[:lower:]')/$(printf '%s' "$id" | tr . /)/$version
+stage=$dir/winget-stage
+rm -rf "$stage"
+mkdir -p "$stage/$folder"
 schema() {
   echo "# yaml-language-server: \$schema=https://aka.ms/winget-manifest.$1.1.6.0.schema.json"
   echo "# $how"
@@ -78,21 +91,26 @@ schema() {
   echo "DefaultLocale: en-US"
   echo "ManifestType: version"
   echo "ManifestVersion: 1.6.0"
-} >"$dir/$id.yaml"
+} >"$stage/$folder/$id.yaml"
 {
   schema defaultLocale
   echo "PackageIdentifier: $id"
   echo "PackageVersion: $version"
   echo "PackageLocale: en-US"
   echo "Publisher: $publisher"
+  echo "PublisherUrl: $homepage"
   echo "PackageName: $program"
-  echo "PackageUrl: $url"
-  echo "License: MIT"
+  echo "PackageUrl: $homepage"
+  echo "License: $license"
+  echo "LicenseUrl: $homepage/LICENSE"
+  echo "Copyright: $copyright"
   echo "ShortDescription: $description"
   echo "Moniker: $name"
+  echo "ReleaseNotesUrl: $homepage/CHANGELOG.md"
+  echo "InstallationNotes: The Windows Installer package appends its folder to the system Path, and the zip gives the command $program; open a new prompt to run $program by name."
   echo "ManifestType: defaultLocale"
   echo "ManifestVersion: 1.6.0"
-} >"$dir/$id.locale.en-US.yaml"
+} >"$stage/$folder/$id.locale.en-US.yaml"
 {
   schema installer
   echo "PackageIdentifier: $id"
@@ -120,4 +138,6 @@ schema() {
   done
   echo "ManifestType: installer"
   echo "ManifestVersion: 1.6.0"
-} >"$dir/$id.installer.yaml"
+} >"$stage/$folder/$id.installer.yaml"
+python3 "$(dirname "$0")/make_zip.py" "$dir/$name-$version-winget.zip" "$stage"
+rm -rf "$stage"

@@ -4,7 +4,7 @@
 set(CPACK_PACKAGE_NAME ${TOOL_PACKAGE_NAME})
 set(CPACK_PACKAGE_VENDOR "${TOOL_COMPANY}")
 set(CPACK_PACKAGE_CONTACT "${TOOL_MAINTAINER}")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "tell where a special folder of the desktop lies")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
   "SHGetSpecialFolderLocation prints where the desktop's special folders lie:"
   "the documents folder, the desktop, application data, fonts, the start menu"
@@ -40,11 +40,10 @@ if(WIN32)
   release_file(${release_base}-${TOOL_WINDOWS_SYSTEM}.zip "${TOOL_WINDOWS_BITS}-bit Windows, unpacked anywhere")
   if(TOOL_WINDOWS_64)
     # The manifests of both widths' files, which manifests.sh writes from
-    # this tree's release.settings.
+    # this tree's release.settings: Scoop's, and winget's three in a zip of
+    # winget-pkgs' folder layout.
     release_file(${TOOL_PACKAGE_NAME}.json "Scoop's manifest of the zips")
-    foreach(part "" .installer .locale.en-US)
-      release_file(${PROJECT_NAME}.${PROJECT_NAME}${part}.yaml "winget's manifests of the zips and the MSIs")
-    endforeach()
+    release_file(${release_base}-winget.zip "winget's manifests of the zips and the MSIs")
   endif()
 elseif(TOOL_PORTABLE)
   set(CPACK_GENERATOR TGZ)
@@ -77,7 +76,10 @@ file(WRITE ${PROJECT_BINARY_DIR}/release.settings
   "url=${TOOL_RELEASE_URL}\n"
   "program=${PROJECT_NAME}\n"
   "description=${PROJECT_DESCRIPTION}\n"
-  "publisher=${TOOL_COMPANY}\n")
+  "publisher=${TOOL_COMPANY}\n"
+  "homepage=${TOOL_HOMEPAGE_URL}\n"
+  "license=${TOOL_LICENSE}\n"
+  "copyright=${TOOL_COPYRIGHT}\n")
 
 include(CPack)
 

@@ -2,17 +2,25 @@
 """Checks the Scoop and winget manifests of a release folder against the
 files beside them: each parses; every hash is the file's in SHA256SUMS
 (upper case for winget); every URL ends in VERSION/FILE; the version is
-the release's; the program that Scoop's bin and winget's alias name is a
-file inside its zip; and winget's product codes are the MSIs' own.
+the release's; the licence is LICENSE's; the program that Scoop's bin and
+winget's alias name is a file inside its zip; and winget's product codes
+are the MSIs' own. Scoop's autoupdate names each width's own zip. winget's
+zip holds winget-pkgs' folder of this version and nothing else: the three
+manifests, each by the rules of the schema that it declares
+(winget_schema.py), its locale its file's, the MSIs installed per machine.
 
 usage: check_manifests.py RELEASE_DIR VERSION"""
 import json
 import subprocess
 import sys
+import tempfile
 import zipfile
 from pathlib import Path
 
 import yaml
+
+sys.path.insert(0, str(Path(__file__).parent))
+import winget_schema  # noqa: E402
 
 release, version = Path(sys.argv[1]), sys.argv[2]
 
@@ -58,13 +66,58 @@ for arch in ("64bit", "32bit"):
 for key in ("description", "homepage", "license", "checkver", "autoupdate"):
     if not scoop.get(key):
         fail(f"Scoop's manifest has no {key}")
+# LICENSE's title names the licence ("MIT License"): its SPDX name is what
+# precedes " License".
+title = (Path(__file__).parents[2] / "LICENSE").read_text().splitlines()[0]
+licence = title.removesuffix(" License")
+if scoop["license"] != licence:
+    fail(f"Scoop's licence is {scoop['license']}, LICENSE's {licence}")
+for arch, width in (("64bit", "x64"), ("32bit", "x86")):
+    url = scoop["autoupdate"]["architecture"][arch]["url"]
+    if not url.endswith(f"-$version-windows-{width}.zip"):
+        fail(f"Scoop's {arch} autoupdate URL {url} is not the {width} zip's")
 
-wingets = {}
-for path in release.glob("*.yaml"):
-    manifest = yaml.safe_load(path.read_text())
-    wingets[manifest["ManifestType"]] = manifest
-if sorted(wingets) != ["defaultLocale", "installer", "version"]:
-    fail(f"winget manifests of the types {sorted(wingets)}")
+# winget's zip: one folder of winget-pkgs' layout, three files in it.
+archives = list(release.glob("*-winget.zip"))
+if len(archives) != 1:
+    fail(f"{len(archives)} winget zips")
+with zipfile.ZipFile(archives[0]) as archive, tempfile.TemporaryDirectory() as unpacked:
+    members = archive.namelist()
+    archive.extractall(unpacked)
+    folders = {name.rpartition("/")[0] for name in members}
+    if len(folders) != 1:
+        fail(f"winget's zip holds the folders {sorted(folders)}")
+    folder = folders.pop()
+    wingets = {}
+    for name in members:
+        manifest = yaml.safe_load((Path(unpacked) / name).read_text())
+        faults = winget_schema.manifest_faults(manifest)
+        if faults:
+            fail(f"{name}: " + "; ".join(faults))
+        wingets[manifest["ManifestType"]] = (Path(name).name, manifest)
+        text = (Path(unpacked) / name).read_text()
+        declared = f"$schema=https://aka.ms/winget-manifest.{manifest['ManifestType']}.{manifest['ManifestVersion']}.schema.json"
+        if declared not in text.splitlines()[0]:
+            fail(f"{name} does not declare the schema of its type and version")
+if sorted(wingets) != ["defaultLocale", "installer", "version"] or len(members) != 3:
+    fail(f"winget's folder holds {members}")
+identifier = wingets["version"][1]["PackageIdentifier"]
+want_folder = f"manifests/{identifier[0].lower()}/{identifier.replace('.', '/')}/{version}"
+if folder != want_folder:
+    fail(f"winget's manifests are in {folder}, not {want_folder}")
+locale_file, locale = wingets["defaultLocale"]
+want_names = {"version": f"{identifier}.yaml", "installer": f"{identifier}.installer.yaml",
+              "defaultLocale": f"{identifier}.locale.{locale['PackageLocale']}.yaml"}
+for kind, (name, _) in wingets.items():
+    if name != want_names[kind]:
+        fail(f"winget's {kind} manifest is {name}, not {want_names[kind]}")
+if locale["PackageLocale"] != wingets["version"][1]["DefaultLocale"]:
+    fail(f"the default locale is {wingets['version'][1]['DefaultLocale']}, the locale file's {locale['PackageLocale']}")
+if locale["License"] != licence:
+    fail(f"winget's licence is {locale['License']}, LICENSE's {licence}")
+if locale["PackageUrl"] != scoop["homepage"]:
+    fail(f"winget's home page {locale['PackageUrl']} is not Scoop's {scoop['homepage']}")
+wingets = {kind: manifest for kind, (_, manifest) in wingets.items()}
 for kind, manifest in wingets.items():
     if manifest["PackageVersion"] != version:
         fail(f"winget's {kind} manifest is of version {manifest['PackageVersion']}")
@@ -87,6 +140,8 @@ for installer in wingets["installer"]["Installers"]:
             if not nested.get("PortableCommandAlias"):
                 fail(f"{name} has no command alias")
     elif kind == "wix":
+        if installer.get("Scope") != "machine":
+            fail(f"winget installs {name} for the scope {installer.get('Scope')}, not per machine")
         properties = subprocess.run(["msiinfo", "export", str(release / name), "Property"],
                                     check=True, capture_output=True, text=True).stdout
         code = [line.split("\t")[1].strip() for line in properties.splitlines()

@@ -19,11 +19,19 @@
 # address) has other codes, and installing it over this one replaces the
 # program. Path is set back as the test found it, however it ends.
 #
-# usage: check_msi.sh BUILD_DIR VERSION EPOCH PREFIX FOLDER HOMEPAGE CONTACT -- WINE...
+# It installs per machine (ALLUSERS=1), and a 64-bit package's component
+# is marked 64-bit (attribute 256), as the package's width BITS says.
+#
+# usage: check_msi.sh BUILD_DIR BITS VERSION EPOCH PREFIX FOLDER HOMEPAGE CONTACT -- WINE...
 set -u
 . "$(dirname "$0")/../lib.sh"
-build=$1 version=$2 epoch=$3 prefix=$4 folder=$5 homepage=$6 contact=$7
-shift 7
+build=$1 bits=$2 version=$3 epoch=$4 prefix=$5 folder=$6 homepage=$7 contact=$8
+shift 8
+case $bits in
+32) component_attributes=0 ;;
+64) component_attributes=256 ;;
+*) echo "check_msi.sh: BITS is 32 or 64" >&2; exit 2 ;;
+esac
 dashdash "$@"
 shift
 make_work
@@ -75,7 +83,7 @@ property() { msiinfo export "$1" Property | tr -d '\r' | sed -n "s/^$2\t//p"; }
 [ "$(property "$package" ProductName)" = SHGetSpecialFolderLocation ] || fail "ProductName"
 [ "$(property "$package" Manufacturer)" = "The SHGetSpecialFolderLocation authors" ] ||
   fail "Manufacturer is $(property "$package" Manufacturer)"
-for entry in "ARPNOMODIFY 1" "ARPURLINFOABOUT $homepage" "ARPCONTACT $contact" \
+for entry in "ALLUSERS 1" "ARPNOMODIFY 1" "ARPURLINFOABOUT $homepage" "ARPCONTACT $contact" \
   "ARPHELPLINK mailto:$contact"; do
   [ "$(property "$package" "${entry%% *}")" = "${entry#* }" ] ||
     fail "${entry%% *} is '$(property "$package" "${entry%% *}")', wanted '${entry#* }'"
@@ -87,6 +95,9 @@ table() { msiinfo export "$1" "$2" | tr -d '\r'; }
 [ "$(table "$package" File | awk -F '\t' '$1 == "Program" { print $5 }')" = "$version.0" ] ||
   fail "the program's File.Version is '$(table "$package" File | awk -F '\t' '$1 == "Program" { print $5 }')'"
 ! table "$package" MsiFileHash | grep -q "^Program	" || fail "the versioned program has a hash row"
+attributes=$(table "$package" Component | awk -F '\t' '$1 == "Program" { print $4 }')
+[ "$attributes" = "$component_attributes" ] ||
+  fail "the $bits-bit component's attributes are $attributes, wanted $component_attributes"
 code=$(property "$package" ProductCode)
 older_code=$(property "$older" ProductCode)
 other_code=$(property "$other" ProductCode)

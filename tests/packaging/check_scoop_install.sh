@@ -5,7 +5,9 @@
 # (packaging/manifests.sh); then the zip that the manifest's 64bit url
 # names, checked against its hash, is unpacked from its extract_dir into a
 # version folder under C:\scoop\apps, and the manifest's bin is run through
-# a shim in C:\scoop\shims, as Scoop runs it, on folder 36.
+# a shim in C:\scoop\shims, as Scoop runs it, on folder 36. Before that,
+# the manifests are checked (check_manifests.py), and Scoop's checkver and
+# autoupdate are run against a local host (check_scoop_update.py).
 #
 # usage: check_scoop_install.sh BUILD_DIR X86_BUILD_DIR EPOCH PREFIX -- WINE...
 set -u
@@ -28,6 +30,10 @@ done
 cp "$work/zip"/*.zip "$release/"
 (cd "$release" && sha256sum -- *.zip *.msi >SHA256SUMS)
 sh "$packaging/manifests.sh" "$release" "$build/release.settings" || fail "manifests.sh"
+here=$(dirname "$0")
+/usr/bin/python3 "$here/check_manifests.py" "$release" "$(sed -n 's/^version=//p' "$build/release.settings")" ||
+  fail "the manifests"
+/usr/bin/python3 "$here/check_scoop_update.py" "$release" || fail "Scoop's checkver and autoupdate"
 
 manifest=$(ls "$release"/*.json)
 field() { /usr/bin/python3 -c 'import json, sys; m = json.load(open(sys.argv[1])); print(eval(sys.argv[2]))' "$manifest" "$1"; }

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <cwchar>
 #include <string>
 #include <vector>
 
@@ -37,13 +38,24 @@ int print_version(const wchar_t *program) {
                 static_cast<unsigned long>(LOWORD(fixed->dwFileVersionMS)),
                 static_cast<unsigned long>(HIWORD(fixed->dwFileVersionLS)),
                 static_cast<unsigned long>(LOWORD(fixed->dwFileVersionLS)));
+  // The strings are found as Explorer finds them: in the block that the
+  // first translation names (language, code page), so that a translation
+  // that does not name the strings' block shows as strings missing.
+  WORD *translation = nullptr;
+  if (!VerQueryValueW(data.data(), L"\\VarFileInfo\\Translation",
+                      reinterpret_cast<void **>(&translation), &length) ||
+      translation == nullptr || length < 2 * sizeof(WORD))
+    return std::printf("no translation\n"), 1;
+  wchar_t block[32];
+  std::swprintf(block, sizeof block / sizeof block[0],
+                L"\\StringFileInfo\\%04X%04X\\", translation[0],
+                translation[1]);
   const wchar_t *names[] = {L"CompanyName",    L"FileDescription",
                             L"FileVersion",    L"InternalName",
                             L"LegalCopyright", L"OriginalFilename",
                             L"ProductName",    L"ProductVersion"};
   for (const wchar_t *name : names) {
-    const std::wstring key =
-        std::wstring(L"\\StringFileInfo\\040904B0\\") + name;
+    const std::wstring key = std::wstring(block) + name;
     wchar_t *value = nullptr;
     if (VerQueryValueW(data.data(), key.c_str(),
                        reinterpret_cast<void **>(&value), &length) &&
