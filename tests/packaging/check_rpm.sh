@@ -48,6 +48,8 @@ rpm -qpL "$package" | grep -qx "/usr/share/licenses/$(rpm -qp --qf '%{NAME}' "$p
   fail "rpm -qpL lists no licence: $(rpm -qpL "$package")"
 [ "$(rpm -qp --qf '%{PREFIXES}' "$package")" = "(none)" ] ||
   fail "the package is relocatable: $(rpm -qp --qf '%{PREFIXES}' "$package")"
+[ "$(rpm -qp --qf '%{GROUP}' "$package")" = Unspecified ] ||
+  fail "the package has the Group $(rpm -qp --qf '%{GROUP}' "$package")"
 [ "$(rpm -qp --qf '%{BUILDHOST}' "$package")" = reproducible ] ||
   fail "the build host is $(rpm -qp --qf '%{BUILDHOST}' "$package")"
 ! rpm -qp --changelog "$package" | grep -q -e '\*\*' -e '`' || fail "Markdown in the changelog"
@@ -55,6 +57,14 @@ rpm -qpL "$package" | grep -qx "/usr/share/licenses/$(rpm -qp --qf '%{NAME}' "$p
 holder=$(sed -n 's/^Copyright \(([cC]) \)\{0,1\}[0-9, -]* //p' "$(dirname "$0")/../../LICENSE" | head -n 1)
 [ "$(rpm -qp --qf '%{VENDOR}' "$package")" = "$holder" ] ||
   fail "the vendor is '$(rpm -qp --qf '%{VENDOR}' "$package")', LICENSE names '$holder'"
+# The licence is the one that LICENSE's title names ("MIT License"), and
+# the summary the one that every package gives.
+licence=$(head -n 1 "$(dirname "$0")/../../LICENSE" | sed 's/ License$//')
+[ "$(rpm -qp --qf '%{LICENSE}' "$package")" = "$licence" ] ||
+  fail "the licence is '$(rpm -qp --qf '%{LICENSE}' "$package")', LICENSE's '$licence'"
+summary=$(sed -n 's/^ *DESCRIPTION "\(.*\)"$/\1/p' "$(dirname "$0")/../../CMakeLists.txt")
+[ "$(rpm -qp --qf '%{SUMMARY}' "$package")" = "$summary" ] ||
+  fail "the summary is '$(rpm -qp --qf '%{SUMMARY}' "$package")', the project's '$summary'"
 # The README names the glibc that the package needs.
 glibc=$(rpm -qpR "$package" | sed -n 's/.*(GLIBC_\([0-9.]*\)).*/\1/p' | sort -t. -k1,1n -k2,2n | tail -n 1)
 grep -q "with glibc $glibc or" "$(dirname "$0")/../../README.md" ||
