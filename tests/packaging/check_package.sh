@@ -55,6 +55,21 @@ deb)
   case $(field Maintainer) in *"<$contact>") ;; *) fail "Maintainer is '$(field Maintainer)'" ;; esac
   case $(field Depends) in *libc6*) ;; *) fail "Depends is '$(field Depends)'" ;; esac
   [ -n "$(field Description)" ] || fail "no Description"
+  # Every member of the ar archive has the mode 100644 in its header, as
+  # Debian's own packages have it, whatever the umask it was made under.
+  modes=$(/usr/bin/python3 -c '
+import sys
+data = open(sys.argv[1], "rb").read()
+offset = 8
+while offset + 60 <= len(data):
+    header = data[offset:offset + 60]
+    print(header[:16].decode().strip(), header[40:48].decode().strip())
+    size = int(header[48:58])
+    offset += 60 + size + size % 2
+' "$package")
+  [ -n "$modes" ] || fail "the .deb has no members"
+  printf '%s\n' "$modes" | awk '$2 != "100644" { bad = 1 } END { exit bad }' ||
+    fail "ar members with other modes than 100644: $modes"
   dpkg -c "$package" | awk '$1 !~ /^d/ { print $6 }' | sed 's|^\./||' | LC_ALL=C sort >"$work/got"
   # The packaged program runs on its own.
   dpkg-deb -x "$package" "$work/root"

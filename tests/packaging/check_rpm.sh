@@ -32,6 +32,12 @@ package=$(ls "$work/first"/*.rpm 2>/dev/null | head -n 1)
 cmp -s "$package" "$work/second/$(basename "$package")" ||
   fail "the RPM made under umask 022 differs from the one made under $(umask)"
 
+# Made at a time later than every file's: each file still has that time,
+# not its own, which rpmbuild would keep, as it only clamps later times.
+later=$(($(date +%s) + 10 * 365 * 86400))
+SOURCE_DATE_EPOCH=$later make_rpm "$work/later"
+times=$(rpm -qp --qf '[%{FILEMTIMES}\n]' "$work/later"/*.rpm | sort -u)
+[ "$times" = "$later" ] || fail "made at $later, the RPM's files have the times $(echo $times)"
 rpmlint -c "$config" "$package" >"$work/lint" 2>&1
 grep -E ': E: ' "$work/lint" && fail "rpmlint reports the errors above"
 grep -q ' 0 errors' "$work/lint" || { cat "$work/lint"; fail "rpmlint did not run"; }
@@ -53,6 +59,12 @@ rpm -qpL "$package" | grep -qx "/usr/share/licenses/$(rpm -qp --qf '%{NAME}' "$p
 [ "$(rpm -qp --qf '%{BUILDHOST}' "$package")" = reproducible ] ||
   fail "the build host is $(rpm -qp --qf '%{BUILDHOST}' "$package")"
 ! rpm -qp --changelog "$package" | grep -q -e '\*\*' -e '`' || fail "Markdown in the changelog"
+# The newest entry is this package's version and release.
+newest=$(rpm -qp --changelog "$package" | head -n 1)
+case $newest in
+"* "*" - $(rpm -qp --qf '%{VERSION}-%{RELEASE}' "$package")") ;;
+*) fail "the changelog's newest entry is '$newest', not of $(rpm -qp --qf '%{VERSION}-%{RELEASE}' "$package")" ;;
+esac
 # The vendor is the publisher whom LICENSE names, as every package has it.
 holder=$(sed -n 's/^Copyright \(([cC]) \)\{0,1\}[0-9, -]* //p' "$(dirname "$0")/../../LICENSE" | head -n 1)
 [ "$(rpm -qp --qf '%{VENDOR}' "$package")" = "$holder" ] ||
