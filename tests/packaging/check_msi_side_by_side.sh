@@ -38,11 +38,14 @@ for width in x64 x86; do
   (cd "$work" && "$work/wine" msiexec /i "$(basename "$work"/*-"$width".msi)" /qn >/dev/null 2>&1) ||
     fail "msiexec /i of the $width package"
 done
-for width in x64 x86; do
-  code=$(property "$width" ProductCode)
-  found=$(for view in 64 32; do
+# The Uninstall entries of CODE, in the registry's 64-bit and 32-bit views.
+entries() { # CODE
+  for view in 64 32; do
     "$work/wine" reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' /reg:$view 2>/dev/null
-  done | tr -d '\r' | sort -u | grep -cF "Uninstall\\$code")
+  done | tr -d '\r' | sort -u | grep -cF "Uninstall\\$1"
+}
+for width in x64 x86; do
+  found=$(entries "$(property "$width" ProductCode)")
   [ "$found" -eq 1 ] || fail "with both installed, the $width package has $found Uninstall entries"
 done
 for folder in "Program Files" "Program Files (x86)"; do

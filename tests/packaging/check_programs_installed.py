@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Checks that every program that the tests, the release scripts and the
 build run comes from a package that tools/install-deps names or one that
-those depend on, or from one that every Debian system has (Essential, or
-of priority required), so that a fresh machine has it after install-deps. The programs are the words at
-the command positions of the shell scripts (a line's start, after a pipe,
+those depend on, or from one that every Debian system has (Essential, of
+priority required, or apt itself), so that a fresh machine has it after
+install-deps. The programs are the words at the command positions of the
+shell scripts (a line's start, after a pipe,
 &&, ||, ;, $( or a backquote, after exec, then, do, else, ! and the
 wrappers env, exec, timeout, faketime, fakeroot, setpriv and sudo) and
 after COMMAND in the CMake files, that name a program on this machine's
@@ -107,7 +108,15 @@ for line in closure.splitlines():
         brought.add(match.group(1))
 
 
+# apt installs everything else: install-deps cannot bring it, and every
+# Debian system has it, whatever priority a later apt gives itself (2.6.2
+# says important where 2.6.1 said required).
+INSTALLER = {"apt"}
+
+
 def always_there(package):
+    if package in INSTALLER:
+        return True
     fields = subprocess.run(["dpkg-query", "-W", "-f", "${Essential} ${Priority}", package],
                             capture_output=True, text=True).stdout.split()
     return "yes" in fields or "required" in fields
