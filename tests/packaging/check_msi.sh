@@ -1,26 +1,28 @@
 #!/bin/sh
 # The Windows Installer package of a Windows build tree, under Wine's
-# msiexec in PREFIX: made under this umask, in French under 027, and with
-# its tools started at several points of a second, the same bytes; its
-# properties those of the program; then a package of a lower version
-# installed, this one installed over it, which replaces it
-# and leaves one entry under the Uninstall key, its files in FOLDER of
-# drive C and the program there printing folder 36; the lower version
-# refused over it; removed, with its files, folder and entry; and a second
-# removal told that the product is not installed. msiexec's status is the
-# low byte of Windows's code under Wine: 1603 is 67, 1605 is 69.
-#
-# Its Add/Remove Programs entries: the home page HOMEPAGE, the contact
-# CONTACT and its mailto help link, no Modify, the install folder; Windows
-# Installer 2.0 the least it asks for; the program a versioned file. The
-# system Path gains the install folder once, after all that it held, for
-# the upgrade too, and a new cmd finds the program by name; removal gives
-# Path back as it was. A package of other contents (another contact
-# address) has other codes, and installing it over this one replaces the
-# program. Path is set back as the test found it, however it ends.
-#
-# It installs per machine (ALLUSERS=1), and a 64-bit package's component
-# is marked 64-bit (attribute 256), as the package's width BITS says.
+# msiexec in PREFIX.
+# - Made under this umask, in French under 027, and with its tools started
+#   at several points of a second: the same bytes.
+# - Its tables: the properties of the program, per machine (ALLUSERS=1),
+#   Add/Remove Programs' entries (the home page HOMEPAGE, the contact
+#   CONTACT and its mailto help link, no Modify), Windows Installer 2.0 the
+#   least it asks for, the program a versioned file, and a 64-bit
+#   package's component marked 64-bit (attribute 256), as its width BITS
+#   says. A package of other contents (another contact address) has other
+#   codes.
+# - Installed on its own: the system Path gains the install folder once,
+#   after all that it held, and a new cmd finds the program by name;
+#   removed: Path as it was.
+# - A lower version installed, this one over it: one entry under the
+#   Uninstall key (with the install folder), its files in FOLDER of drive
+#   C, Path holding the folder once, the program printing folder 36; the
+#   lower version refused over it; the package of other contents installed
+#   over it replaces the program; removed, with its files, folder, entry
+#   and Path entry; a second removal told that the product is not
+#   installed.
+# msiexec's status is the low byte of Windows's code under Wine: 1603 is
+# 67, 1605 is 69. No package is installed, and Path is as the test found
+# it, when it ends, however it ends.
 #
 # usage: check_msi.sh BUILD_DIR BITS VERSION EPOCH PREFIX FOLDER HOMEPAGE CONTACT -- WINE...
 set -u
