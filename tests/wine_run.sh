@@ -1,10 +1,16 @@
 #!/bin/sh
-# Runs a Windows program under Wine, as the tests' emulator. Wine's launcher
-# now and then fails to start a program at all ("ShellExecuteEx failed"),
-# before the program has run or written anything; such a start is tried
-# again, up to three times in all. Anything else, a crash among it, is the
-# program's own outcome. Standard output passes straight through, so that a
-# console stays a console; standard error is held and written after.
+# Runs a Windows program under Wine, as the tests' emulator. Wine now and
+# then fails to start a program at all, before the program has run or
+# written anything: its launcher ("ShellExecuteEx failed"), or its loader,
+# when address space layout randomization has put something where Windows
+# keeps the shared user data ("failed to map the shared user data", status
+# 1, about one start in a few thousand here; Debian's Wine has no
+# preloader to reserve that place). Wine reports the loader's failure on
+# its "virtual" channel's errors, which are on for that; such a start is
+# tried again, up to three times in all. Anything else, a crash among it,
+# is the program's own outcome, and what Wine said is shown. Standard
+# output passes straight through, so that a console stays a console;
+# standard error is held and written after.
 #
 # A program runs under the loader of its own width: a loader of the other
 # width starts it as a second process, and returns 0 when that process dies
@@ -29,17 +35,25 @@ elif [ "${WINEARCH-}" = win64 ]; then
 else
   machine=014c
 fi
+# Debian keeps the loaders of both widths here (a test puts stand-ins in
+# their place with WINE_LOADERS).
+loaders=${WINE_LOADERS:-/usr/lib/wine}
 case $machine in
-8664) [ ! -x /usr/lib/wine/wine64 ] || wine=/usr/lib/wine/wine64 ;;
-014c) [ ! -x /usr/lib/wine/wine ] || wine=/usr/lib/wine/wine ;;
+8664) [ ! -x "$loaders/wine64" ] || wine=$loaders/wine64 ;;
+014c) [ ! -x "$loaders/wine" ] || wine=$loaders/wine ;;
 esac
 err=$(mktemp) || exit 2
 trap 'rm -f "$err"' EXIT
+# Wine's own errors on the channel that tells a start that failed, beside
+# whatever debug channels the caller chose.
+WINEDEBUG=${WINEDEBUG:+$WINEDEBUG,}err+virtual
+export WINEDEBUG
 try=1
 while :; do
   "$wine" "$@" 2>"$err"
   status=$?
-  if [ "$status" -ne 0 ] && [ "$try" -lt 3 ] && grep -q 'ShellExecuteEx failed' "$err"; then
+  if [ "$status" -ne 0 ] && [ "$try" -lt 3 ] &&
+    grep -q -e 'ShellExecuteEx failed' -e 'failed to map the shared user data' "$err"; then
     try=$((try + 1))
     continue
   fi
