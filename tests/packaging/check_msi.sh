@@ -27,6 +27,7 @@
 # usage: check_msi.sh BUILD_DIR BITS VERSION EPOCH PREFIX FOLDER HOMEPAGE CONTACT -- WINE...
 set -u
 . "$(dirname "$0")/../lib.sh"
+. "$(dirname "$0")/msi_prefix.sh"
 build=$1 bits=$2 version=$3 epoch=$4 prefix=$5 folder=$6 homepage=$7 contact=$8
 shift 8
 case $bits in
@@ -115,13 +116,6 @@ msiexec() { # WANTED-STATUS ARG...
   got=$?
   [ "$got" -eq "$want" ] || fail "msiexec $*: status $got, wanted $want"
 }
-# The Uninstall entries of $entry_code, in the registry's 64-bit and 32-bit
-# views; a 32-bit Windows has one view, which both name.
-entries() {
-  for view in 64 32; do
-    "$@" reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' /reg:$view 2>/dev/null
-  done | tr -d '\r' | sort -u | grep -cF "Uninstall\\$entry_code"
-}
 cp "$package" "$older" "$work/" || exit 2
 cp "$other" "$work/other.msi" || exit 2
 new=$(basename "$package") old=$(basename "$older")
@@ -138,20 +132,10 @@ remove_both() {
     (cd "$work" && "$work/wine" msiexec /x "$leftover" /qn >/dev/null 2>&1)
   done
 }
-path_key='HKLM\System\CurrentControlSet\Control\Session Manager\Environment'
-system_path() {
-  "$work/wine" reg query "$path_key" /v Path 2>/dev/null | tr -d '\r' |
-    sed -n 's/^ *Path  *REG_[A-Z_]*  *//p'
-}
-path_type=
-restore_path() {
-  [ -z "$path_type" ] ||
-    "$work/wine" reg add "$path_key" /v Path /t "$path_type" /d "$path_before" /f >/dev/null 2>&1
-}
 in_path() { system_path | tr ';' '\n' | grep -cxF "$windows_folder"; }
-# Path's entries, a line each. Wine's msiexec takes an entry out of Path
-# but leaves the separator that came with it, an upgrade's included, where
-# Windows takes both: empty entries, which name no folder, are not counted.
+# Path's entries, a line each. Wine's msiexec leaves the separator of an
+# entry that it took out, an upgrade's included: empty entries, which name
+# no folder, are not counted.
 path_entries() { printf '%s\n' "$1" | tr ';' '\n' | grep -v '^$'; }
 # The Uninstall entry as Add/Remove Programs reads it.
 uninstall_value() { # NAME
@@ -162,10 +146,7 @@ uninstall_value() { # NAME
 }
 usage_contact() { "$@" "$installed/SHGetSpecialFolderLocation.exe" | tr -d '\r' | sed -n 's/^send bugs to <\(.*\)>$/\1/p'; }
 remove_both
-path_before=$(system_path)
-path_type=$("$work/wine" reg query "$path_key" /v Path 2>/dev/null | tr -d '\r' |
-  sed -n 's/^ *Path  *\(REG_[A-Z_]*\) .*/\1/p')
-[ -n "$path_type" ] || fail "the prefix has no system Path"
+save_path
 trap 'remove_both; restore_path; rm -rf "$work"' EXIT
 
 # Installed on its own: on Path, after all that it held, for a new cmd,
@@ -188,10 +169,8 @@ msiexec 0 "$@" msiexec /i "$new" /qn
 for file in SHGetSpecialFolderLocation.exe LICENSE CHANGELOG.md SHGetSpecialFolderLocation-completion.ps1; do
   [ -f "$installed/$file" ] || fail "no $folder/$file"
 done
-entry_code=$code
-[ "$(entries "$@")" -eq 1 ] || fail "$(entries "$@") Uninstall entries of $code, wanted 1"
-entry_code=$older_code
-[ "$(entries "$@")" -eq 0 ] || fail "the lower version's entry stayed"
+[ "$(uninstall_entries "$code")" -eq 1 ] || fail "$(uninstall_entries "$code") Uninstall entries of $code, wanted 1"
+[ "$(uninstall_entries "$older_code")" -eq 0 ] || fail "the lower version's entry stayed"
 for entry in "URLInfoAbout $homepage" "Contact $contact" "HelpLink mailto:$contact" "NoModify 0x1" \
   "InstallLocation $windows_folder"; do
   [ "$(uninstall_value "${entry%% *}")" = "${entry#* }" ] ||
@@ -205,13 +184,11 @@ msiexec 67 "$@" msiexec /i "$old" /qn
 msiexec 0 "$@" msiexec /i other.msi /qn
 [ "$(usage_contact "$@")" = "$other_contact" ] ||
   fail "after the package of other contents, the program names '$(usage_contact "$@")'"
-entry_code=$code
-[ "$(entries "$@")" -eq 0 ] || fail "the package of other contents left the first one's entry"
+[ "$(uninstall_entries "$code")" -eq 0 ] || fail "the package of other contents left the first one's entry"
 [ "$(in_path)" -eq 1 ] || fail "after the package of other contents, Path holds $windows_folder $(in_path) times"
 msiexec 0 "$@" msiexec /x other.msi /qn
 [ ! -e "$installed" ] || fail "msiexec /x left $folder: $(ls -A "$installed")"
-entry_code=$other_code
-[ "$(entries "$@")" -eq 0 ] || fail "msiexec /x left the Uninstall entry"
+[ "$(uninstall_entries "$other_code")" -eq 0 ] || fail "msiexec /x left the Uninstall entry"
 [ "$(path_entries "$(system_path)")" = "$(path_entries "$path_before")" ] ||
   fail "after msiexec /x, Path is '$(system_path)', wanted '$path_before'"
 msiexec 69 "$@" msiexec /x "$code" /qn

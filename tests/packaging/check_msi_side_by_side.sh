@@ -2,12 +2,13 @@
 # The x64 and x86 Windows Installer packages stand side by side in a 64-bit
 # Wine prefix: their UpgradeCodes and ProductCodes differ, and with both
 # installed, each has its entry under the Uninstall key and its program in
-# its own Program Files. Neither is installed when the test ends, however
-# it ends.
+# its own Program Files. Neither is installed, and Path is as the test
+# found it, when it ends, however it ends.
 #
 # usage: check_msi_side_by_side.sh X64_BUILD_DIR X86_BUILD_DIR EPOCH PREFIX NAME -- WINE...
 set -u
 . "$(dirname "$0")/../lib.sh"
+. "$(dirname "$0")/msi_prefix.sh"
 x64_build=$1 x86_build=$2 epoch=$3 prefix=$4 name=$5
 shift 5
 dashdash "$@"
@@ -33,19 +34,14 @@ remove_both() {
   done
 }
 remove_both
-trap 'remove_both; rm -rf "$work"' EXIT
+save_path
+trap 'remove_both; restore_path; rm -rf "$work"' EXIT
 for width in x64 x86; do
   (cd "$work" && "$work/wine" msiexec /i "$(basename "$work"/*-"$width".msi)" /qn >/dev/null 2>&1) ||
     fail "msiexec /i of the $width package"
 done
-# The Uninstall entries of CODE, in the registry's 64-bit and 32-bit views.
-entries() { # CODE
-  for view in 64 32; do
-    "$work/wine" reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' /reg:$view 2>/dev/null
-  done | tr -d '\r' | sort -u | grep -cF "Uninstall\\$1"
-}
 for width in x64 x86; do
-  found=$(entries "$(property "$width" ProductCode)")
+  found=$(uninstall_entries "$(property "$width" ProductCode)")
   [ "$found" -eq 1 ] || fail "with both installed, the $width package has $found Uninstall entries"
 done
 for folder in "Program Files" "Program Files (x86)"; do

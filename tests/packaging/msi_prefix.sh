@@ -1,0 +1,39 @@
+# What the tests that install Windows Installer packages into a Wine
+# prefix share; sourced after tests/lib.sh, with "$work/wine" the script
+# that runs Wine in that prefix (write_wrapper).
+#   system_path          the system Path as the registry holds it
+#   save_path            keeps it (path_before, and its type) to restore
+#   restore_path         sets it back as save_path found it; nothing if
+#                        save_path has not run
+#   uninstall_entries C  how many entries product code C has under the
+#                        Uninstall key, in the 64-bit and 32-bit views (a
+#                        32-bit Windows has one view, which both name)
+# Wine's msiexec takes an entry out of Path but leaves the separator that
+# came with it, which Windows takes too; a test restores Path, on every
+# exit, so that the next one finds it as the prefix had it.
+
+path_key='HKLM\System\CurrentControlSet\Control\Session Manager\Environment'
+
+system_path() {
+  "$work/wine" reg query "$path_key" /v Path 2>/dev/null | tr -d '\r' |
+    sed -n 's/^ *Path  *REG_[A-Z_]*  *//p'
+}
+
+path_type=
+save_path() {
+  path_before=$(system_path)
+  path_type=$("$work/wine" reg query "$path_key" /v Path 2>/dev/null | tr -d '\r' |
+    sed -n 's/^ *Path  *\(REG_[A-Z_]*\) .*/\1/p')
+  [ -n "$path_type" ] || fail "the prefix has no system Path"
+}
+
+restore_path() {
+  [ -z "$path_type" ] ||
+    "$work/wine" reg add "$path_key" /v Path /t "$path_type" /d "$path_before" /f >/dev/null 2>&1
+}
+
+uninstall_entries() {
+  for view in 64 32; do
+    "$work/wine" reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' /reg:$view 2>/dev/null
+  done | tr -d '\r' | sort -u | grep -cF "Uninstall\\$1"
+}
