@@ -77,6 +77,10 @@ licence=$(head -n 1 "$(dirname "$0")/../../LICENSE" | sed 's/ License$//')
 summary=$(sed -n 's/^ *DESCRIPTION "\(.*\)"$/\1/p' "$(dirname "$0")/../../CMakeLists.txt")
 [ "$(rpm -qp --qf '%{SUMMARY}' "$package")" = "$summary" ] ||
   fail "the summary is '$(rpm -qp --qf '%{SUMMARY}' "$package")', the project's '$summary'"
+# Its URL is the home page, as every package gives it.
+homepage=$(sed -n 's/^homepage=//p' "$build/release.settings")
+[ "$(rpm -qp --qf '%{URL}' "$package")" = "$homepage" ] ||
+  fail "the URL is '$(rpm -qp --qf '%{URL}' "$package")', the home page '$homepage'"
 # The README names the glibc that the package needs.
 glibc=$(rpm -qpR "$package" | sed -n 's/.*(GLIBC_\([0-9.]*\)).*/\1/p' | sort -t. -k1,1n -k2,2n | tail -n 1)
 grep -q "with glibc $glibc or" "$(dirname "$0")/../../README.md" ||
