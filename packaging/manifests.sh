@@ -73,12 +73,12 @@ cat >"$dir/$name.json" <<JSON
 }
 JSON
 
-id=$program.$program
+id=$program.$program locale=en-US
 # winget-pkgs' folder of this version: the identifier's first letter in
 # lower case, then each of its parts.
 folder=manifests/$(printf '%.1s' "$id" | tr '[:upper:]' '[:lower:]')/$(printf '%s' "$id" | tr . /)/$version
-stage=$dir/winget-stage
-rm -rf "$stage"
+stage=$(mktemp -d)
+trap 'rm -rf "$stage"' EXIT
 mkdir -p "$stage/$folder"
 schema() {
   echo "# yaml-language-server: \$schema=https://aka.ms/winget-manifest.$1.1.6.0.schema.json"
@@ -88,7 +88,7 @@ schema() {
   schema version
   echo "PackageIdentifier: $id"
   echo "PackageVersion: $version"
-  echo "DefaultLocale: en-US"
+  echo "DefaultLocale: $locale"
   echo "ManifestType: version"
   echo "ManifestVersion: 1.6.0"
 } >"$stage/$folder/$id.yaml"
@@ -96,7 +96,7 @@ schema() {
   schema defaultLocale
   echo "PackageIdentifier: $id"
   echo "PackageVersion: $version"
-  echo "PackageLocale: en-US"
+  echo "PackageLocale: $locale"
   echo "Publisher: $publisher"
   echo "PublisherUrl: $homepage"
   echo "PackageName: $program"
@@ -110,7 +110,7 @@ schema() {
   echo "InstallationNotes: The Windows Installer package appends its folder to the system Path, and the zip gives the command $program; open a new prompt to run $program by name."
   echo "ManifestType: defaultLocale"
   echo "ManifestVersion: 1.6.0"
-} >"$stage/$folder/$id.locale.en-US.yaml"
+} >"$stage/$folder/$id.locale.$locale.yaml"
 {
   schema installer
   echo "PackageIdentifier: $id"
@@ -140,4 +140,3 @@ schema() {
   echo "ManifestVersion: 1.6.0"
 } >"$stage/$folder/$id.installer.yaml"
 python3 "$(dirname "$0")/make_zip.py" "$dir/$name-$version-winget.zip" "$stage"
-rm -rf "$stage"

@@ -105,7 +105,7 @@ identifier = wingets["version"][1]["PackageIdentifier"]
 want_folder = f"manifests/{identifier[0].lower()}/{identifier.replace('.', '/')}/{version}"
 if folder != want_folder:
     fail(f"winget's manifests are in {folder}, not {want_folder}")
-locale_file, locale = wingets["defaultLocale"]
+_, locale = wingets["defaultLocale"]
 want_names = {"version": f"{identifier}.yaml", "installer": f"{identifier}.installer.yaml",
               "defaultLocale": f"{identifier}.locale.{locale['PackageLocale']}.yaml"}
 for kind, (name, _) in wingets.items():

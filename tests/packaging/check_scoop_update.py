@@ -25,6 +25,13 @@ import zipfile
 from pathlib import Path
 
 
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    """A file server that logs nothing: the check's output is its own."""
+
+    def log_message(self, *args):
+        pass
+
+
 def fail(message):
     print(f"FAIL: {message}")
     sys.exit(1)
@@ -81,8 +88,7 @@ def main(release):
     with tempfile.TemporaryDirectory() as folder:
         host = Path(folder)
         fill_host(host, release, manifest, version, later)
-        handler = functools.partial(http.server.SimpleHTTPRequestHandler, directory=str(host))
-        handler.log_message = lambda *args: None
+        handler = functools.partial(QuietHandler, directory=str(host))
         server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
         threading.Thread(target=server.serve_forever, daemon=True).start()
         try:
