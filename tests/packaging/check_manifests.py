@@ -90,12 +90,12 @@ with zipfile.ZipFile(archives[0]) as archive, tempfile.TemporaryDirectory() as u
     folder = folders.pop()
     wingets = {}
     for name in members:
-        manifest = yaml.safe_load((Path(unpacked) / name).read_text())
+        text = (Path(unpacked) / name).read_text()
+        manifest = yaml.safe_load(text)
         faults = winget_schema.manifest_faults(manifest)
         if faults:
             fail(f"{name}: " + "; ".join(faults))
         wingets[manifest["ManifestType"]] = (Path(name).name, manifest)
-        text = (Path(unpacked) / name).read_text()
         declared = f"$schema=https://aka.ms/winget-manifest.{manifest['ManifestType']}.{manifest['ManifestVersion']}.schema.json"
         if declared not in text.splitlines()[0]:
             fail(f"{name} does not declare the schema of its type and version")

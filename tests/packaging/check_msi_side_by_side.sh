@@ -17,8 +17,7 @@ make_work
 : "${SOURCE_DATE_EPOCH:=$epoch}"
 export SOURCE_DATE_EPOCH
 make_msi="$(dirname "$0")/../../packaging/make_msi.sh"
-for width in x64 x86; do
-  eval "build=\$${width}_build"
+for build in "$x64_build" "$x86_build"; do
   sh "$make_msi" "$build" "$work" || fail "make_msi.sh in $build"
 done
 property() { msiinfo export "$work"/*-"$1".msi Property | tr -d '\r' | sed -n "s/^$2\t//p"; }

@@ -14,16 +14,15 @@
 
 path_key='HKLM\System\CurrentControlSet\Control\Session Manager\Environment'
 
-system_path() {
-  "$work/wine" reg query "$path_key" /v Path 2>/dev/null | tr -d '\r' |
-    sed -n 's/^ *Path  *REG_[A-Z_]*  *//p'
-}
+# reg query's line of Path: "    Path    TYPE    VALUE".
+path_line() { "$work/wine" reg query "$path_key" /v Path 2>/dev/null | tr -d '\r' | grep '^ *Path  *REG_'; }
+system_path() { path_line | sed 's/^ *Path  *REG_[A-Z_]*  *//'; }
 
 path_type=
 save_path() {
-  path_before=$(system_path)
-  path_type=$("$work/wine" reg query "$path_key" /v Path 2>/dev/null | tr -d '\r' |
-    sed -n 's/^ *Path  *\(REG_[A-Z_]*\) .*/\1/p')
+  line=$(path_line)
+  path_before=$(printf '%s\n' "$line" | sed 's/^ *Path  *REG_[A-Z_]*  *//')
+  path_type=$(printf '%s\n' "$line" | sed -n 's/^ *Path  *\(REG_[A-Z_]*\) .*/\1/p')
   [ -n "$path_type" ] || fail "the prefix has no system Path"
 }
 
