@@ -83,8 +83,9 @@ write_wrapper() {
 }
 
 # Root never writes, chowns or follows anything in another user's folder:
-# that user fills and empties it from root's pipes, and root removes what
-# is left only after that user's own removal.
+# that user fills and empties it from root's pipes. What that user could
+# not remove root removes only once the folder is root's and closed to
+# every other user.
 make_theirs() {
   as=
   builder=$(id -un)
@@ -97,7 +98,13 @@ make_theirs() {
   theirs=$shared/theirs
   mkdir -m 700 "$theirs" || exit 2
   [ -z "$as" ] || chown nobody:nogroup "$theirs" || exit 2
-  trap '$as rm -rf "$theirs" 2>/dev/null; rm -rf "${work-}" "$shared"' EXIT
+  trap 'remove_theirs; rm -rf "${work-}" "$shared"' EXIT
+}
+
+remove_theirs() {
+  $as chmod -R u+rwx "$theirs" 2>/dev/null
+  $as rm -rf "$theirs" 2>/dev/null
+  [ -z "$as" ] || [ ! -e "$theirs" ] || { chown -h 0:0 "$theirs" && chmod 700 "$theirs"; } || exit 2
 }
 
 as_them() {

@@ -21,43 +21,46 @@ name=$1 dir=$2
 shift 2
 dashdash "$@"
 shift
-make_work
-# A case that runs the program as nobody runs in a fixture folder that
-# nobody can reach, with a copy of the program there: the build tree may
-# lie in a folder that only its owner enters (a checkout in /root).
 function=case_$name
 case $name in *_umask_[0-7][0-7][0-7]) function=case_${name%_*} ;; esac
-bin=$work
 as_other_user=no
 case $function in *_other_user | *_other_user_umask) as_other_user=yes ;; esac
+# Root's rights would hide what such a case checks, so run by root the
+# whole case runs again as nobody, in a folder of nobody's own that root
+# fills from its pipes (the build tree may lie in a folder that only its
+# owner enters, a checkout in /root) and never acts in: the folders that
+# the case opens to the other user are then nobody's, not root's.
 if [ "$(id -u)" -eq 0 ] && [ "$as_other_user" = yes ]; then
   make_shared
-  dir=$shared/fixture bin=$shared
+  make_theirs
+  here=$(dirname "$0")
+  as_them 'mkdir acceptance tmp' || exit 2
+  as_them 'cat >lib.sh' <"$here/../lib.sh" || exit 2
+  as_them 'cat >acceptance/contract_cases.sh' <"$0" || exit 2
   n=$#
   for word; do
     n=$((n - 1))
     if [ "$n" -eq 0 ]; then
-      cp "$word" "$shared/" || exit 2
-      word=$shared/$(basename "$word")
+      as_them 'cat >program && chmod 755 program' <"$word" || exit 2
+      word=$theirs/program
     fi
     set -- "$@" "$word"
   done
   shift $(($# / 2))
+  as_them 'name=$1 && shift && TMPDIR=$PWD/tmp exec sh acceptance/contract_cases.sh "$name" "$PWD/fixture" -- "$@"' "$name" "$@"
+  exit
 fi
-# The program by one name, which another user may run too.
+make_work
+bin=$work
+# The program by one name.
 write_wrapper "$bin/program" "$@"
 
 dump_on_fail --bytes "$work/out"
 
-# The program runs as nobody, for a case that root's rights would hide;
-# as another user than root, as that user.
-as=
+# A case that root's rights would hide runs as another user: run by root,
+# this script runs it again as nobody (above).
 other_user() {
   [ "$as_other_user" = yes ] || fail "$function runs as another user: end its name in _other_user"
-  [ "$(id -u)" -eq 0 ] || return 0
-  as="setpriv --reuid=nobody --regid=nogroup --clear-groups"
-  $as true 2>/dev/null || fail "setpriv cannot run as nobody"
-  $as test -x "$dir" 2>/dev/null || fail "nobody cannot reach $dir"
 }
 
 # The program's umask, not that of the checks around it.
@@ -72,7 +75,7 @@ lookup() {
   shift
   (
     [ -z "$mask" ] || umask "$mask"
-    exec $as env -i HOME="$dir/home" "$@" "$bin/program" "$id"
+    exec env -i HOME="$dir/home" "$@" "$bin/program" "$id"
   ) >"$work/out" 2>"$work/err"
   status=$?
   [ "$status" -eq 0 ] || fail "$id: exit status $status"
@@ -203,7 +206,7 @@ case_create_public_below_the_data_home_umask() {
 case_user_dirs_behind_a_closed_folder_other_user() {
   mkdir -p home/Documents home/Papers home/config/closed
   echo 'XDG_DOCUMENTS_DIR="$HOME/Papers"' >home/config/closed/user-dirs.dirs
-  chmod 777 home/config; chmod 0 home/config/closed; other_user
+  chmod 0 home/config/closed; other_user
   lookup 5 XDG_CONFIG_HOME="$dir/home/config/closed"; chmod 755 home/config/closed
   prints CSIDL_PERSONAL ""
 }

@@ -14,7 +14,9 @@ dir=$1 interposer=$2 program=$3
 # the program makes home/.local/share with home/.local swapped.
 row() {
   why=$1 how=$2 mode=$3 fill=$4 owner=$5
-  rm -rf "$dir" && mkdir -p "$dir/home" "$dir/foreign" || exit 2
+  # The fixture is closed to every other user: the foreign folder may be
+  # nobody's, and nobody must not reach what root removes.
+  rm -rf "$dir" && mkdir -m 700 "$dir" && mkdir "$dir/home" "$dir/foreign" || exit 2
   [ "$fill" = no ] || : >"$dir/foreign/held"
   [ "$owner" = - ] || chown "$owner" "$dir/foreign" || exit 2
   chmod "$mode" "$dir/foreign"
