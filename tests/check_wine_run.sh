@@ -13,23 +13,24 @@ set -u
 make_work
 run=$(cd "$(dirname "$0")" && pwd)/wine_run.sh
 mkdir "$work/loaders"
-# A loader that fails with MESSAGE for its first FAILURES starts, then
-# prints "ran" and what it was given; each start adds a line to a count.
+# A loader that writes MESSAGE and exits with FAILED_STATUS for its first
+# FAILURES starts, then prints "ran" and what it was given; each start adds
+# a line to a count.
 cat >"$work/loaders/wine" <<'LOADER'
 #!/bin/sh
 echo start >>"$COUNT"
 if [ "$(wc -l <"$COUNT")" -le "$FAILURES" ]; then
   printf '%s\n' "$MESSAGE" >&2
-  exit 1
+  exit "$FAILED_STATUS"
 fi
 echo "ran $* $WINEDEBUG"
 LOADER
 chmod 755 "$work/loaders/wine"
 
-row() { # MESSAGE FAILURES WANT_STATUS WANT_STARTS WANT_OUT WANT_ERR
+row() { # MESSAGE FAILURES WANT_STATUS WANT_STARTS WANT_OUT WANT_ERR [FAILED_STATUS]
   : >"$work/count"
   out=$(env -u WINEARCH WINE_LOADERS="$work/loaders" WINEDEBUG=-all COUNT="$work/count" \
-    MESSAGE="$1" FAILURES="$2" sh "$run" wine program 26 2>"$work/err")
+    MESSAGE="$1" FAILURES="$2" FAILED_STATUS="${7:-1}" sh "$run" wine program 26 2>"$work/err")
   status=$?
   starts=$(wc -l <"$work/count")
   [ "$status" -eq "$3" ] || fail "'$1' $2 times: status $status, wanted $3"
@@ -45,4 +46,6 @@ row "$map" 1 0 2 "$ran" ''
 row "$launch" 2 0 3 "$ran" ''
 row "$map" 3 1 3 '' "$map"
 row 'the program failed' 1 1 1 '' 'the program failed'
+# A program that ran and exited 0 is not started again, whatever Wine said.
+row "$map" 1 0 1 '' "$map" 0
 echo "wine_run.sh tries again only a start that Wine failed, three times at most"

@@ -1,0 +1,81 @@
+#!/bin/sh
+# The helpers of lib.sh, each in a script of its own that uses it: fail
+# ends with status 1 and shows what it was given and the files named for
+# it; dashdash wants --; quote_words gives the words back whole, quotes and
+# spaces and all; write_wrapper's script passes its arguments on; make_work
+# and make_shared remove their folders; make_theirs hands a folder to
+# nobody when root runs it, refuses to go on when setpriv cannot become
+# nobody, and leaves nothing behind.
+#
+# usage: check_lib.sh
+set -u
+lib=$(cd "$(dirname "$0")" && pwd)/lib.sh
+. "$lib"
+make_work
+mkdir "$work/bin" "$work/tmp"
+# This check's own verdict, not lib.sh's fail, which it checks.
+wrong() {
+  printf 'FAIL: %s\n' "$*"
+  exit 1
+}
+
+# script NAME BODY: a script that sources lib.sh, then runs BODY.
+script() { printf '. "%s"\n%s\n' "$lib" "$2" >"$work/$1.sh"; }
+# row WHY STATUS WANT_OUT SCRIPT [ARG...]: the script, run with TMPDIR in
+# the work folder, exits with STATUS and prints WANT_OUT.
+row() {
+  why=$1 want_status=$2 want_out=$3 name=$4
+  shift 4
+  out=$(TMPDIR=$work/tmp sh "$work/$name.sh" "$@" 2>&1)
+  status=$?
+  [ "$status" -eq "$want_status" ] || wrong "$why: status $status, wanted $want_status: $out"
+  [ "$out" = "$want_out" ] || wrong "$why: printed '$out', wanted '$want_out'"
+  echo "ok: $why"
+}
+
+printf 'what the file says\n' >"$work/shown"
+printf 'a\tb\n' >"$work/bytes"
+: >"$work/empty"
+script fail 'dump_on_fail "$1" "$2" --bytes "$3"; fail "it broke:" "\\no escape"; echo "went on"'
+row "fail ends the script with status 1, saying what and showing the files" 1 "FAIL: it broke: \\no escape
+--- shown:
+what the file says
+
+--- bytes:
+0000000   a  \\t   b  \\n
+0000004" fail "$work/shown" "$work/empty" "$work/bytes"
+
+script dashdash 'dashdash "$@"; echo "went on"'
+row "dashdash goes on after --" 0 "went on" dashdash -- x
+row "dashdash ends the script without --" 2 "dashdash.sh: no -- before the command" dashdash x
+row "dashdash ends the script with no argument" 2 "dashdash.sh: no -- before the command" dashdash
+
+script quote 'eval "set --$(quote_words "$@")"; printf "[%s]" "$@"'
+row "quote_words keeps each word whole" 0 "[a b][it's][\$HOME][][*][\\n]" quote "a b" "it's" '$HOME' "" "*" '\n'
+script wrapper 'write_wrapper "$TMPDIR/wrapper" printf "[%s]" "one word"; "$TMPDIR/wrapper" "it'"'"'s" "two words"'
+row "write_wrapper's script runs the command and passes its arguments on" 0 "[one word][it's][two words]" wrapper
+
+script work 'make_work; make_shared; echo "$work" >"$1"; echo "$shared" >>"$1"; test -d "$work" && test -d "$shared" && stat -c %a "$shared"'
+row "make_work and make_shared make folders, make_shared's open to all" 0 755 work "$work/made"
+while read -r made; do
+  [ ! -e "$made" ] || wrong "$made is left after the script ended"
+done <"$work/made"
+
+# What make_theirs hands out, and that nothing of it is left.
+script theirs 'make_shared; make_theirs; echo "$shared" >"$1"; as_them '"'"'echo "$(id -u) $(umask) $(stat -c %u:%a .)" && mkdir -p a/b && : >a/b/c && chmod 0 a'"'"''
+if [ "$(id -u)" -eq 0 ]; then
+  nobody=$(id -u nobody)
+  row "make_theirs hands nobody a folder of its own, under umask 027" 0 "$nobody 0027 $nobody:700" \
+    theirs "$work/made"
+  # A setpriv that cannot become another user.
+  printf '#!/bin/sh\nexit 1\n' >"$work/bin/setpriv"
+  chmod 755 "$work/bin/setpriv"
+  script cannot 'make_shared; PATH=$1:$PATH; make_theirs; echo "went on"'
+  row "make_theirs stops when setpriv cannot become nobody" 1 "FAIL: setpriv cannot run as nobody" \
+    cannot "$work/bin"
+else
+  row "make_theirs gives this user a folder of its own" 0 "$(id -u) 0027 $(id -u):700" theirs "$work/made"
+fi
+shared=$(cat "$work/made")
+[ ! -e "$shared" ] || wrong "make_theirs left $shared"
+echo "lib.sh's helpers do what its header says"

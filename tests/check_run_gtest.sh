@@ -1,0 +1,44 @@
+#!/bin/sh
+# run_gtest.sh on stand-ins for a GoogleTest program: it passes only a run
+# with status 0, a closing PASSED line and no FAILED line, and fails a run
+# that Wine's debugger reported a crash of, whatever the status.
+#
+# usage: check_run_gtest.sh
+set -u
+run=$(cd "$(dirname "$0")" && pwd)/run_gtest.sh
+work=$(mktemp -d) || exit 2
+trap 'rm -rf "$work"' EXIT
+
+# This check's own verdict, not lib.sh's fail, which run_gtest.sh uses.
+wrong() {
+  printf 'FAIL: %s\n' "$*"
+  exit 1
+}
+passed='[==========] 2 tests from 1 test suite ran. (0 ms total)
+[  PASSED  ] 2 tests.'
+# row WANT WHY STATUS OUT [ERR]: a program that prints OUT, and ERR on
+# standard error, and exits with STATUS; run_gtest.sh must exit with WANT.
+row() {
+  want=$1 why=$2
+  printf '%s\n' "$4" >"$work/out"
+  printf '%s' "${5-}" >"$work/err"
+  got=$(sh "$run" sh -c 'cat "$1"; cat "$2" >&2; exit "$3"' program "$work/out" "$work/err" "$3" 2>&1)
+  status=$?
+  [ "$status" -eq "$want" ] || wrong "$why: run_gtest.sh gave $status, wanted $want: $got"
+  # What the program wrote is shown as it is.
+  case $got in *"$4"*) ;; *) wrong "$why: the program's output is not shown: $got" ;; esac
+  echo "ok: $why"
+}
+
+row 0 "a clean run" 0 "$passed"
+row 0 "a clean run of one test" 0 '[  PASSED  ] 1 test.'
+row 1 "a run with no closing PASSED line" 0 '[==========] 0 tests from 0 test suites ran.'
+row 1 "a run that ran no test" 0 ''
+row 1 "a failed test beside the PASSED line" 0 "$passed
+[  FAILED  ] 1 test, listed below:"
+row 1 "a status other than 0" 1 "$passed"
+row 1 "a crash that Wine's debugger reported, status 0" 0 "$passed" 'wine: Unhandled page fault on read access to 00000000 at address 00401000
+'
+row 1 "a crash on standard output, status 0" 0 "$passed
+wine: Unhandled exception 0xc0000005 in thread 24"
+echo "run_gtest.sh passes only a clean run"
