@@ -8,7 +8,10 @@ shell scripts (a line's start, after a pipe,
 &&, ||, ;, $( or a backquote, after exec, then, do, else, ! and the
 wrappers env, exec, timeout, faketime, fakeroot, setpriv and sudo) and
 after COMMAND in the CMake files, that name a program on this machine's
-system path. A word that names none is not a program that runs here.
+system path. A word that names none here fails when it is the name of a
+Debian package, as a program that the machine lacks would be (xmlstarlet,
+say), unless it is a shell function of the sources or one of the words
+below that stand where a command could and are none.
 
 usage: check_programs_installed.py SOURCE_DIR"""
 import os
@@ -68,6 +71,22 @@ for name in cmake:
             for match in re.finditer(r"\bCOMMAND\s+([a-z][a-z0-9_.+-]*)\b", line):
                 words.setdefault(match.group(1), "%s:%d" % (name, number))
 
+# Words at a command position that name no program and are no command: in
+# a message, an awk program or fish's script, which this reading takes for
+# shell lines.
+NO_COMMAND = {
+    "and": "fish's and, in check_completions.sh",
+    "check": "a message of rebuild-release's",
+    "indent": "a variable of example.sh's awk program",
+    "info": "a line of check_build_info.sh's expected BUILDINFO",
+    "nowhere": "a file that contract_cases.sh wants not to be there",
+    "only": "a GoogleTest skip message in check_report_skips.sh",
+    "the": "a message of descriptor_limits.sh's",
+}
+functions = set()
+for name in scripts:
+    with open(os.path.join(source, name), encoding="utf-8", errors="replace") as text:
+        functions.update(re.findall(r"^\s*([a-z_][a-z0-9_]*)\s*\(\)", text.read(), re.M))
 # Each program by the path that PATH finds, and, where that is a link
 # (Debian's alternatives, usrmerge's /bin), by what it leads to.
 programs = {}
@@ -88,6 +107,21 @@ with open(os.path.join(source, "tools/install-deps"), encoding="utf-8") as text:
         match = re.search(r'packages="\$packages ([^"]*)"', line)
         if match:
             listed.update(p.split(":")[0] for p in match.group(1).split())
+
+package_names = set(subprocess.run(["apt-cache", "pkgnames"], capture_output=True,
+                                   text=True).stdout.split())
+if len(package_names) < 1000:
+    sys.exit("FAIL: apt knows %d packages: its lists are missing (apt-get update)"
+             % len(package_names))
+missing = 0
+for word, where in sorted(words.items()):
+    if (word in builtins or word in functions or word in NO_COMMAND
+            or word in listed or shutil.which(word, path=system_path)):
+        continue
+    if word in package_names:
+        print("FAIL: %s (run at %s) is no program on this machine, but a package's name"
+              % (word, where))
+        missing = 1
 
 owners = subprocess.run(["dpkg", "-S"] + sorted(paths), capture_output=True, text=True)
 package_of = {}
@@ -130,7 +164,7 @@ def owners_of(path):
     return found
 
 
-bad = 0
+bad = missing
 for path, (word, where) in sorted(programs.items()):
     candidates = owners_of(path)
     if not candidates:
