@@ -3,9 +3,25 @@
 # user's own prefix and nothing but the program's output is seen. A 64-bit
 # build gets a 64-bit prefix, where 32-bit programs run as on 64-bit Windows.
 
+# Wine lists the system's fonts through fontconfig, which writes a cache
+# where it finds none: as root into the system's /var/cache/fontconfig,
+# else into the home. The tests' fontconfig reads the system's font
+# folders and keeps its cache in the build tree.
+set(WINE_FONTS_CONF ${PROJECT_BINARY_DIR}/wine-fonts.conf)
+file(WRITE ${WINE_FONTS_CONF} [[
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <dir>/usr/share/fonts</dir>
+  <dir>/usr/local/share/fonts</dir>
+  <cachedir>]] ${PROJECT_BINARY_DIR}/fontconfig-cache [[</cachedir>
+</fontconfig>
+]])
+
 # The environment that runs Wine in the prefix at path.
 function(wine_environment path out)
   set(${out}
+    FONTCONFIG_FILE=${WINE_FONTS_CONF}
     WINEDEBUG=-all
     WINEPREFIX=${path}
     WINEARCH=${TOOL_WINE_ARCH}

@@ -19,6 +19,9 @@ from pathlib import Path
 
 import yaml
 
+# The schema's module is read from the sources, which the tests leave as
+# they found them: no bytecode written beside it.
+sys.dont_write_bytecode = True
 sys.path.insert(0, str(Path(__file__).parent))
 import winget_schema  # noqa: E402
 

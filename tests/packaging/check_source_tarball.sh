@@ -27,7 +27,8 @@ for folder in $(printf '%s' "$PATH" | tr ':' ' '); do
   done
 done
 # without_git COMMAND...: runs COMMAND in $src where no git can be found.
-without_git() { (cd "$src" && PATH=$work/bin exec "$@"); }
+# Python writes its bytecode, as in a user's shell.
+without_git() { (cd "$src" && unset PYTHONDONTWRITEBYTECODE && PATH=$work/bin exec "$@"); }
 without_git sh -c '! command -v git >/dev/null' || fail "git is still there"
 echo "the linux workflow from $(basename "$tarball"), without git"
 without_git cmake --workflow --preset linux >"$work/log" 2>&1 ||
@@ -42,6 +43,17 @@ without_git env -u SOURCE_DATE_EPOCH tools/package >"$work/log" 2>&1 ||
   { tail -n 60 "$work/log"; fail "tools/package from the source tarball"; }
 cmp -s "$release/SHA256SUMS" "$src/build/packages/SHA256SUMS" ||
   { diff "$release/SHA256SUMS" "$src/build/packages/SHA256SUMS"; fail "the release differs"; }
+# After the tests and the release's checks there, the tree still makes the
+# release's source tarball: they wrote nothing into it.
+folder=$(basename "$tarball" .tar.gz)
+mkdir "$work/again" || exit 2
+without_git sh packaging/make_source_tarball.sh "$work/again" "${folder%-*}" "${folder##*-}" ||
+  fail "no source tarball from the tree after its tests"
+cmp -s "$tarball" "$work/again/$folder.tar.gz" || {
+  tar -tzf "$tarball" | sort >"$work/listed"
+  tar -tzf "$work/again/$folder.tar.gz" | sort | comm -13 "$work/listed" - | head -n 5
+  fail "the tests wrote into the sources: their source tarball is no longer the release's"
+}
 
 # The same files without the record: no commit is known.
 sed -i -e 's/^commit: .*/commit: $Format:%H$/' -e 's/^time: .*/time: $Format:%ct$/' \
