@@ -61,6 +61,27 @@ while read -r made; do
   [ ! -e "$made" ] || wrong "$made is left after the script ended"
 done <"$work/made"
 
+# as_namespace_root, for a user other than root (a stand-in id says so),
+# with a stand-in unshare that runs what it is given, and one that cannot.
+mkdir "$work/user" "$work/no-namespace"
+printf '#!/bin/sh\necho 4242\n' >"$work/user/id"
+printf '#!/bin/sh\nwhile case $1 in --*) true ;; *) false ;; esac; do shift; done\nexec "$@"\n' \
+  >"$work/user/unshare"
+cp "$work/user/id" "$work/no-namespace/id"
+printf '#!/bin/sh\nexit 1\n' >"$work/no-namespace/unshare"
+chmod 755 "$work/user/"* "$work/no-namespace/"*
+script namespace 'PATH=$FAKES:$PATH; as_namespace_root "what it checks" --mount -- "$@"; echo "ran with $* ${TOOL_USER_NAMESPACE-}"'
+export FAKES=$work/user
+row "as_namespace_root runs the script again in a user namespace" 0 "ran with a b yes" namespace a b
+FAKES=$work/no-namespace
+row "as_namespace_root skips where no namespace can be made" 77 \
+  "SKIP: no user namespace can be made here: what it checks" namespace a b
+printf '#!/bin/sh\necho 0\n' >"$work/bin/id"
+chmod 755 "$work/bin/id"
+FAKES=$work/bin
+row "as_namespace_root goes on as root" 0 "ran with a b " namespace a b
+rm "$work/bin/id"
+
 # What make_theirs hands out, and that nothing of it is left.
 script theirs 'make_shared; make_theirs; echo "$shared" >"$1"; as_them '"'"'echo "$(id -u) $(umask) $(stat -c %u:%a .)" && mkdir -p a/b && : >a/b/c && chmod 0 a'"'"''
 if [ "$(id -u)" -eq 0 ]; then

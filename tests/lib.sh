@@ -22,6 +22,13 @@
 #                    a pipe
 #   quote_words WORD...      the words as a shell command line
 #   write_wrapper FILE COMMAND...  a script FILE that runs COMMAND
+#   as_namespace_root WHAT [UNSHARE_OPTION...] -- ARG...
+#                    run by a user other than root, runs this script again,
+#                    with the ARGs, as root of a user namespace of its own
+#                    (and the unshare options given: --mount), with
+#                    TOOL_USER_NAMESPACE=yes; where none can be made, says
+#                    that WHAT is not checked (SKIP, status 77). Run by
+#                    root, or in that namespace, it returns.
 
 # Debian keeps the system programs that some tests run (chroot and the
 # like) in sbin, which an ordinary user's login PATH lacks: the tests look
@@ -80,6 +87,20 @@ write_wrapper() {
     echo '#!/bin/sh'
     echo "exec$(quote_words "$@") \"\$@\""
   } >"$wrapper" && chmod 755 "$wrapper"
+}
+
+as_namespace_root() {
+  what=$1
+  shift
+  options=
+  while [ "$1" != -- ]; do options="$options $1"; shift; done
+  shift
+  [ "$(id -u)" -ne 0 ] && [ "${TOOL_USER_NAMESPACE-}" != yes ] || return 0
+  # shellcheck disable=SC2086
+  unshare --map-root-user $options true 2>/dev/null ||
+    { echo "SKIP: no user namespace can be made here: $what"; exit 77; }
+  # shellcheck disable=SC2086
+  exec env TOOL_USER_NAMESPACE=yes unshare --map-root-user $options sh "$0" "$@"
 }
 
 # Root never writes, chowns or follows anything in another user's folder:

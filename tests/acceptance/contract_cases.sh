@@ -55,7 +55,7 @@ bin=$work
 # The program by one name.
 write_wrapper "$bin/program" "$@"
 
-dump_on_fail --bytes "$work/out"
+dump_on_fail --bytes "$work/out" --text "$work/err"
 
 # A case that root's rights would hide runs as another user: run by root,
 # this script runs it again as nobody (above).

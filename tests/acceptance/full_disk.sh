@@ -10,10 +10,7 @@
 # else as root of a user and mount namespace of the run's own.
 set -u
 . "$(dirname "$0")/../lib.sh"
-if [ "$(id -u)" -ne 0 ]; then
-  exec unshare --map-root-user --mount sh "$0" "$@" ||
-    fail "no user namespace can be made here to mount the file system in"
-fi
+as_namespace_root "a write cut short by a full disk, which needs a mount" --mount -- "$@"
 dir=$1
 shift
 dashdash "$@"

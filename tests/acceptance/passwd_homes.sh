@@ -39,7 +39,7 @@ row() {
   got=$($unshare --mount sh -c 'mount --bind "$1" /etc/passwd && shift && exec env -i "$@" 0x4005' \
     sh "$dir/passwd.$n" "$dir/program" 2>"$dir/err")
   status=$?
-  [ "$status" -eq 0 ] || fail "$why: exit status $status"
+  [ "$status" -eq 0 ] || fail "$why: exit status $status: $(cat "$dir/err")"
   [ ! -s "$dir/err" ] || fail "$why: standard error: $(cat "$dir/err")"
   [ "$got" = "$want" ] || fail "$why: got '$got', wanted '$want'"
   echo "ok: $why"

@@ -23,7 +23,7 @@ row() {
   out=$(env -i HOME="$dir/home" LD_PRELOAD="$interposer" SWAP_NAME=.local \
     SWAP_WITH="$dir/foreign" SWAP_HOW="$how" "$program" 0x801C 2>"$dir/err")
   status=$?
-  [ "$status" -eq 0 ] || fail "$why: exit status $status"
+  [ "$status" -eq 0 ] || fail "$why: exit status $status: $(cat "$dir/err")"
   [ ! -s "$dir/err" ] || fail "$why: standard error: $(cat "$dir/err")"
   [ -z "$out" ] || fail "$why: printed '$out'"
   # After an exchange the foreign folder stands at home/.local.
@@ -54,7 +54,7 @@ rm -rf "$dir" && mkdir -p "$dir/home" || exit 2
 out=$(env -i HOME="$dir/home" LD_PRELOAD="$interposer" SWAP_NAME=share SWAP_HOW=remove \
   "$program" 0x801C 2>"$dir/err")
 status=$?
-[ "$status" -eq 0 ] || fail "a folder removed: exit status $status"
+[ "$status" -eq 0 ] || fail "a folder removed: exit status $status: $(cat "$dir/err")"
 [ ! -s "$dir/err" ] || fail "a folder removed: standard error: $(cat "$dir/err")"
 [ -z "$out" ] || fail "a folder removed after it was opened: printed '$out'"
 echo "ok: a folder removed after it was opened"

@@ -11,10 +11,7 @@ set -u
 . "$(dirname "$0")/../lib.sh"
 program=$1
 shift
-if [ "$(id -u)" -ne 0 ]; then
-  exec env TOOL_USER_NAMESPACE=yes unshare --map-root-user sh "$0" "$program" "$@" ||
-    fail "no user namespace can be made here to chroot in"
-fi
+as_namespace_root "the program in an empty root, which needs chroot" -- "$program" "$@"
 chroot=$(command -v chroot) || fail "no chroot"
 
 readelf -l "$program" | grep -q 'INTERP' && fail "the program asks for a dynamic loader"

@@ -14,6 +14,10 @@ set -u
 . "$(dirname "$0")/../lib.sh"
 [ "$(id -u)" -eq 0 ] || { echo "SKIP: only root runs the rebuild as another user"; exit 77; }
 here=$(cd "$(dirname "$0")" && pwd)
+# The rebuild runs in another time under faketime, which needs a writable
+# /dev/shm for its semaphore.
+probe=$(setpriv --reuid=nobody --regid=nogroup --clear-groups faketime -f +9d true 2>&1) && [ -z "$probe" ] ||
+  { echo "SKIP: faketime cannot run here ($probe): the rebuild in another time is not checked"; exit 77; }
 make_shared
 mkdir -m 755 "$shared/tmp" "$shared/release"
 fake=$shared/tree

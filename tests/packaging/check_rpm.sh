@@ -12,10 +12,7 @@
 # usage: check_rpm.sh BUILD_DIR RPMLINT_CONFIG FILE...
 set -u
 . "$(dirname "$0")/../lib.sh"
-if [ "$(id -u)" -ne 0 ] && [ "${TOOL_USER_NAMESPACE-}" != yes ]; then
-  exec env TOOL_USER_NAMESPACE=yes unshare --map-root-user sh "$0" "$@" ||
-    fail "no user namespace can be made here to install the RPM in"
-fi
+as_namespace_root "the RPM's install, which needs root" -- "$@"
 build=$1 config=$2
 shift 2
 make_work

@@ -2,7 +2,10 @@
 # prefix share; sourced after tests/lib.sh, with "$work/wine" the script
 # that runs Wine in that prefix (write_wrapper).
 #   system_path          the system Path as the registry holds it
-#   save_path            keeps it (path_before, and its type) to restore
+#   save_path            keeps it (and its type) to restore, then sets a
+#                        Path of the test's own, path_before: what an
+#                        earlier run left there (one killed before its
+#                        restore) cannot change what this run finds
 #   restore_path         sets it back as save_path found it; nothing if
 #                        save_path has not run
 #   uninstall_entries C  how many entries product code C has under the
@@ -19,16 +22,20 @@ path_line() { "$work/wine" reg query "$path_key" /v Path 2>/dev/null | tr -d '\r
 system_path() { path_line | sed 's/^ *Path  *REG_[A-Z_]*  *//'; }
 
 path_type=
+path_before='C:\windows\system32;C:\windows'
 save_path() {
   line=$(path_line)
-  path_before=$(printf '%s\n' "$line" | sed 's/^ *Path  *REG_[A-Z_]*  *//')
+  path_found=$(printf '%s\n' "$line" | sed 's/^ *Path  *REG_[A-Z_]*  *//')
   path_type=$(printf '%s\n' "$line" | sed -n 's/^ *Path  *\(REG_[A-Z_]*\) .*/\1/p')
   [ -n "$path_type" ] || fail "the prefix has no system Path"
+  "$work/wine" reg add "$path_key" /v Path /t REG_EXPAND_SZ /d "$path_before" /f >/dev/null 2>&1 ||
+    fail "the system Path cannot be set"
+  [ "$(system_path)" = "$path_before" ] || fail "the system Path set is '$(system_path)'"
 }
 
 restore_path() {
   [ -z "$path_type" ] ||
-    "$work/wine" reg add "$path_key" /v Path /t "$path_type" /d "$path_before" /f >/dev/null 2>&1
+    "$work/wine" reg add "$path_key" /v Path /t "$path_type" /d "$path_found" /f >/dev/null 2>&1
 }
 
 uninstall_entries() {

@@ -12,7 +12,7 @@ shift 6
 dashdash "$@"
 shift
 make_work
-dump_on_fail "$work/out"
+dump_on_fail "$work/out" "$work/err"
 
 cp "$exe" "$work/program.exe" || exit 2
 (cd "$work" && "$@" program.exe >"$work/raw" 2>"$work/err")

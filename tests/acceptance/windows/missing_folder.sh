@@ -27,7 +27,7 @@ music=$prefix/drive_c/users/$user/Music
 
 work=$(mktemp -d) || exit 2
 trap 'mkdir -p "$music"; rm -rf "$work"' EXIT
-dump_on_fail --bytes "$work/out"
+dump_on_fail --bytes "$work/out" --text "$work/err"
 
 # It may be Wine's link to the Unix home's folder: the link goes, not what
 # it points to.

@@ -27,7 +27,7 @@ trap 'restore "$@"' EXIT
 printf 'CSIDL_PERSONAL\r\n%s\r\n' "$want_path" >"$work/want"
 "$@" "$exe" 5 >"$work/out" 2>"$work/err"
 status=$?
-dump_on_fail --bytes "$work/want" "$work/out"
+dump_on_fail --bytes "$work/want" "$work/out" --text "$work/err"
 [ "$status" = 0 ] || fail "exit status $status, wanted 0"
 [ ! -s "$work/err" ] || fail "standard error is not empty"
 cmp -s "$work/want" "$work/out" || fail "the output differs"
