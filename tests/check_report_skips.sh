@@ -8,14 +8,9 @@
 # usage: check_report_skips.sh
 set -u
 report=$(cd "$(dirname "$0")" && pwd)/report_skips.sh
-work=$(mktemp -d) || exit 2
-trap 'rm -rf "$work"' EXIT
+. "$(dirname "$0")/lib.sh"
+make_work
 
-# This check's own verdict, not lib.sh's fail.
-wrong() {
-  printf 'FAIL: %s\n' "$*"
-  exit 1
-}
 # log TREE TEST OUTPUT: TREE's last test log holds a run of TEST that
 # printed OUTPUT.
 log() {
@@ -42,7 +37,7 @@ row() {
   why=$1 want=$2
   shift 2
   got=$(cd "$work" && sh "$report" "$@" 2>&1)
-  [ "$got" = "$want" ] || wrong "$why: reported '$got', wanted '$want'"
+  [ "$got" = "$want" ] || fail "$why: reported '$got', wanted '$want'"
   echo "ok: $why"
 }
 

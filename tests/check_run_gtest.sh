@@ -6,14 +6,9 @@
 # usage: check_run_gtest.sh
 set -u
 run=$(cd "$(dirname "$0")" && pwd)/run_gtest.sh
-work=$(mktemp -d) || exit 2
-trap 'rm -rf "$work"' EXIT
+. "$(dirname "$0")/lib.sh"
+make_work
 
-# This check's own verdict, not lib.sh's fail, which run_gtest.sh uses.
-wrong() {
-  printf 'FAIL: %s\n' "$*"
-  exit 1
-}
 passed='[==========] 2 tests from 1 test suite ran. (0 ms total)
 [  PASSED  ] 2 tests.'
 # row WANT WHY STATUS OUT [ERR]: a program that prints OUT, and ERR on
@@ -24,9 +19,9 @@ row() {
   printf '%s' "${5-}" >"$work/err"
   got=$(sh "$run" sh -c 'cat "$1"; cat "$2" >&2; exit "$3"' program "$work/out" "$work/err" "$3" 2>&1)
   status=$?
-  [ "$status" -eq "$want" ] || wrong "$why: run_gtest.sh gave $status, wanted $want: $got"
+  [ "$status" -eq "$want" ] || fail "$why: run_gtest.sh gave $status, wanted $want: $got"
   # What the program wrote is shown as it is.
-  case $got in *"$4"*) ;; *) wrong "$why: the program's output is not shown: $got" ;; esac
+  case $got in *"$4"*) ;; *) fail "$why: the program's output is not shown: $got" ;; esac
   echo "ok: $why"
 }
 

@@ -6,24 +6,19 @@
 # usage: check_expect.sh
 set -u
 expect=$(cd "$(dirname "$0")" && pwd)/expect.sh
-work=$(mktemp -d) || exit 2
-trap 'rm -rf "$work"' EXIT
+. "$(dirname "$0")/../lib.sh"
+make_work
 printf 'one\ntwo\n' >"$work/lines"
 
-# This check's own verdict, not lib.sh's fail, which expect.sh uses.
-wrong() {
-  printf 'FAIL: %s\n' "$*"
-  exit 1
-}
 # row WANT WHY ARG...: expect.sh ARG... exits with WANT.
 row() {
   want=$1 why=$2
   shift 2
   out=$(sh "$expect" "$@" 2>&1)
   status=$?
-  [ "$status" -eq "$want" ] || wrong "$why: expect.sh gave $status, wanted $want: $out"
+  [ "$status" -eq "$want" ] || fail "$why: expect.sh gave $status, wanted $want: $out"
   # A failure says why, as fail does.
-  [ "$want" -eq 0 ] || case $out in FAIL:*) ;; *) wrong "$why: no FAIL line: $out" ;; esac
+  [ "$want" -eq 0 ] || case $out in FAIL:*) ;; *) fail "$why: no FAIL line: $out" ;; esac
   echo "ok: $why"
 }
 
