@@ -200,6 +200,16 @@ case_create_public_below_the_data_home_umask() {
   under_umask "$1"; lookup 0x802E; prints "" "$dir/home/.local/share/Public"
   modes 700 home/.local home/.local/share; modes 755 home/.local/share/Public
 }
+# Public set to the home itself, as xdg-user-dirs switches a folder off:
+# the home it makes stays private, spelt with a slash after or with "..".
+case_create_public_that_is_the_home_umask() {
+  mkdir cfg; echo 'XDG_PUBLICSHARE_DIR="$HOME/"' >cfg/user-dirs.dirs
+  under_umask "$1"; lookup 0x802E XDG_CONFIG_HOME="$dir/cfg"; prints "" "$dir/home"; modes 700 home
+}
+case_create_system_dir_that_is_the_home_umask() {
+  mkdir x; under_umask "$1"; lookup 0x8023 XDG_DATA_DIRS="$dir/x/../home"
+  prints "" "$dir/x/../home"; modes 700 home
+}
 # A user-dirs.dirs behind a folder that the user may not search cannot be
 # looked up: it may set the folder elsewhere, so the path line is empty,
 # never the default, which is there.

@@ -70,33 +70,89 @@ Directory open_parent(char *path, char *name, Environment &env) {
   return env.open_directory(path);
 }
 
-// Whether the path up to end is the home or lies below it, component by
-// component as the strings spell them (links are not followed: a path
-// that reaches the home through one is not seen as in it). The root of the
-// file system is no one's home, and a relative home is none.
-bool lies_in_home(const char *path, const char *end, const char *home) {
-  if (home == nullptr || home[0] != '/')
-    return false;
-  const char *h = home;
-  const char *p = path;
-  bool home_has_a_name = false;
-  for (;;) {
-    while (*h == '/')
-      ++h;
-    while (p < end && *p == '/')
-      ++p;
-    if (*h == '\0')
-      return home_has_a_name;
-    home_has_a_name = true;
-    while (*h != '/' && *h != '\0' && p < end && *p == *h) {
-      ++h;
-      ++p;
+// The components of the absolute path [begin, end), from the last one
+// back, as the path names them: "." and each component that a later ".."
+// takes back are passed over, and ".." at the root stays there (a path's
+// spelling, links not followed). Walking back needs no room for what a
+// ".." undoes.
+class ComponentsBack {
+public:
+  ComponentsBack(const char *begin, const char *end)
+      : begin_(begin), at_(end) {}
+
+  // The next component back, [*start, *stop); false once at the root.
+  bool next(const char **start, const char **stop) {
+    std::size_t undone = 0;
+    for (;;) {
+      while (at_ > begin_ && at_[-1] == '/')
+        --at_;
+      if (at_ == begin_)
+        return false;
+      const char *const last = at_;
+      while (at_ > begin_ && at_[-1] != '/')
+        --at_;
+      const std::size_t length = static_cast<std::size_t>(last - at_);
+      if (length == 1 && at_[0] == '.')
+        continue;
+      if (length == 2 && at_[0] == '.' && at_[1] == '.') {
+        ++undone;
+        continue;
+      }
+      if (undone > 0) {
+        --undone;
+        continue;
+      }
+      *start = at_;
+      *stop = last;
+      return true;
     }
-    const bool home_part_ends = *h == '/' || *h == '\0';
-    const bool path_part_ends = p == end || *p == '/';
-    if (!home_part_ends || !path_part_ends)
-      return false;
   }
+
+private:
+  const char *const begin_;
+  const char *at_;
+};
+
+std::size_t component_count(const char *begin, const char *end) {
+  ComponentsBack walk(begin, end);
+  std::size_t count = 0;
+  const char *start = nullptr;
+  const char *stop = nullptr;
+  while (walk.next(&start, &stop))
+    ++count;
+  return count;
+}
+
+enum class InHome { no, below, the_home };
+
+// Whether the path up to end is the home or lies below it, component by
+// component once "." and ".." are taken out as the strings spell them
+// (links are not followed: a path that reaches the home through one is
+// not seen as in it). The root of the file system is no one's home, and a
+// relative home is none.
+InHome in_home(const char *path, const char *end, const char *home) {
+  if (home == nullptr || home[0] != '/')
+    return InHome::no;
+  const char *const home_end = home + std::strlen(home);
+  const std::size_t home_count = component_count(home, home_end);
+  const std::size_t path_count = component_count(path, end);
+  if (home_count == 0 || path_count < home_count)
+    return InHome::no;
+  ComponentsBack path_walk(path, end);
+  ComponentsBack home_walk(home, home_end);
+  const char *p = nullptr;
+  const char *p_stop = nullptr;
+  for (std::size_t below = path_count - home_count; below > 0; --below)
+    path_walk.next(&p, &p_stop);
+  const char *h = nullptr;
+  const char *h_stop = nullptr;
+  while (home_walk.next(&h, &h_stop)) {
+    path_walk.next(&p, &p_stop);
+    if (p_stop - p != h_stop - h ||
+        std::memcmp(p, h, static_cast<std::size_t>(h_stop - h)) != 0)
+      return InHome::no;
+  }
+  return path_count == home_count ? InHome::the_home : InHome::below;
 }
 
 // Makes each missing folder of path from the deepest one that is there
@@ -111,10 +167,13 @@ bool make_folders(char *path, FolderModes modes, Environment &env) {
   while (is_open(parent) && *name != '\0') {
     char *const end = end_of_component(name);
     char *const next = skip_slashes(end);
-    const std::uint32_t mode = *next == '\0' ? modes.folder
-                               : lies_in_home(path, end, modes.home)
-                                   ? private_folder_mode
-                                   : modes.on_the_way;
+    // The home is private whatever it is made as; below it, only the
+    // folder asked for takes its own mode.
+    const InHome where = in_home(path, end, modes.home);
+    const std::uint32_t mode = where == InHome::the_home ? private_folder_mode
+                               : *next == '\0'           ? modes.folder
+                               : where == InHome::below  ? private_folder_mode
+                                                         : modes.on_the_way;
     const Directory made = make_component(parent, name, end, mode, env);
     env.close_directory(parent);
     parent = made;

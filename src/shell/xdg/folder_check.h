@@ -22,8 +22,9 @@ inline constexpr std::uint32_t private_folder_mode = 0700;
 inline constexpr std::uint32_t shared_folder_mode = 0755;
 
 // The modes that CREATE makes a folder with, and the missing folders on
-// its way to it; whatever on_the_way says, the home (when there is one)
-// and the folders on the way inside it are private to the user.
+// its way to it; whatever folder and on_the_way say, the home (when there
+// is one), spelt in any way that comes to the same path, and the folders
+// on the way inside it are private to the user.
 struct FolderModes {
   std::uint32_t folder;
   std::uint32_t on_the_way;

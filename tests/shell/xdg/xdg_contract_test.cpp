@@ -122,6 +122,12 @@ TEST(XdgShellModes, WhatIsMadeHasItsOwnersMode) {
       {0x8018, {{"XDG_CONFIG_DIRS", "/home/u/.config/system"}}, {{"/home/u/.config", 0700}, {"/home/u/.config/system", 0700}, {"/home/u/.config/system/autostart", 0755}}, "a system config dir in the home"},
       {0x8017, {{"HOME", "/home/u/"}, {"XDG_DATA_DIRS", "//home//u//shared/"}}, {{"/home/u/shared", 0700}, {"/home/u/shared/applications", 0755}}, "the home and the dir spelt with more slashes"},
       {0x8023, {{"HOME", "/home/u"}, {"XDG_DATA_DIRS", "/home/user/share"}}, {{"/home/user", 0755}, {"/home/user/share", 0755}}, "a folder whose name only begins as the home's is not in it"},
+      {0x8023, {{"HOME", "/home/new"}, {"XDG_DATA_DIRS", "/home/new"}}, {{"/home/new", 0700}}, "a system dir that is the home: the home stays private"},
+      {0x8023, {{"HOME", "/home/new/."}, {"XDG_DATA_DIRS", "/home//new/"}}, {{"/home/new", 0700}}, "the home and the system dir that is it, spelt otherwise"},
+      {0x8017, {{"HOME", "/b/./v"}, {"XDG_DATA_DIRS", "/b/x/../v/share"}}, {{"/b", 0755}, {"/b/x", 0755}, {"/b/x/..", 0755}, {"/b/x/../v", 0700}, {"/b/x/../v/share", 0700}, {"/b/x/../v/share/applications", 0755}}, "the home and the dir spelt with . and .. (the fixture makes .. as a name)"},
+      {0x8017, {{"HOME", "/b/v/w/.."}, {"XDG_DATA_DIRS", "/b/v/share"}}, {{"/b", 0755}, {"/b/v", 0700}, {"/b/v/share", 0700}, {"/b/v/share/applications", 0755}}, "a home that ends in .."},
+      {0x8017, {{"HOME", "/../b/v"}, {"XDG_DATA_DIRS", "/b/v/x"}}, {{"/b", 0755}, {"/b/v", 0700}, {"/b/v/x", 0700}, {"/b/v/x/applications", 0755}}, "a .. at the root stays there"},
+      {0x8017, {{"HOME", "/b/v"}, {"XDG_DATA_DIRS", "/b/v/../w"}}, {{"/b", 0755}, {"/b/v", 0700}, {"/b/v/..", 0755}, {"/b/v/../w", 0755}, {"/b/v/../w/applications", 0755}}, "a dir that leaves the home again is not in it"},
       {0x8017, {{"HOME", "/"}, {"XDG_DATA_DIRS", "/x"}}, {{"/x", 0755}, {"/x/applications", 0755}}, "the root of the file system is no one's home"},
       {0x8017, {{"HOME", "home/u"}, {"XDG_DATA_DIRS", "/home/u/x"}}, {{"/home/u/x", 0755}, {"/home/u/x/applications", 0755}}, "a relative home is none"},
   };
