@@ -48,3 +48,27 @@ cmp -s "$work/want" "$work/out" ||
   { echo "--- got:"; cat "$work/out"; echo "--- wanted:"; cat "$work/want"; fail "the fake /proc was trusted"; }
 [ ! -s "$work/err" ] || fail "standard error: $(cat "$work/err")"
 echo "a /proc of tmpfs is not trusted: nothing opened through it, an empty path line"
+
+# A real procfs can be trusted only for the process's own descriptors:
+# another process's descriptor folder, which holds the FIFO at 3 to 9, is
+# bound over /proc/self/fd of a tmpfs /proc. The FIFO must not be opened.
+$unshare --mount sh -c '
+  fifo=$1 home=$2 watch=$3 aside=$4
+  shift 4
+  mkdir -p "$aside" && mount --bind /proc "$aside" || exit 2
+  sh -c "exec 3<>\"\$1\" 4<&3 5<&3 6<&3 7<&3 8<&3 9<&3 && exec sleep 60" sh "$fifo" &
+  holder=$!
+  while [ ! -e "$aside/$holder/fd/9" ]; do sleep 0.01; done
+  mount -t tmpfs tmpfs /proc && mkdir -p /proc/self/fd &&
+    mount --bind "$aside/$holder/fd" /proc/self/fd || { kill "$holder"; exit 2; }
+  "$watch" "$fifo" env -i HOME="$home" "$@" 5
+  echo "status $?"
+  kill "$holder"
+  exit 0
+' sh "$work/fifo" "$dir/home" "$watch" "$work/aside" "$@" >"$work/out" 2>"$work/err" ||
+  fail "the namespace could not be set up: $(cat "$work/err")"
+printf 'CSIDL_PERSONAL\n\nstatus 0\n' >"$work/want"
+cmp -s "$work/want" "$work/out" ||
+  { echo "--- got:"; cat "$work/out"; echo "--- wanted:"; cat "$work/want"; fail "another process's descriptors were trusted"; }
+[ ! -s "$work/err" ] || fail "standard error: $(cat "$work/err")"
+echo "another process's descriptor folder over /proc/self/fd is not trusted: nothing opened"

@@ -28,8 +28,12 @@ FileRead failure(int error) {
 // Opens for reading the file that the O_PATH descriptor found refers to,
 // through the folder of the process's descriptors, when that is procfs's:
 // a /proc of another file system could name anything there. The folder
-// is checked and then opened from, so that no mount in between counts.
-int reopen(int found) {
+// is checked and then opened from, so that no mount in between counts;
+// and what its entry for found leads to must be the file that found
+// holds (device and inode), since another process's descriptor folder,
+// procfs's too, can be mounted there. Anything else is as if there were
+// no /proc.
+int reopen(int found, const struct stat &found_stat) {
   const int fds = open("/proc/self/fd", O_PATH | O_DIRECTORY | O_CLOEXEC);
   if (fds < 0)
     return -1;
@@ -49,6 +53,18 @@ int reopen(int found) {
     *--name = static_cast<char>('0' + value % 10);
     value /= 10;
   } while (value > 0);
+  struct stat named;
+  if (fstatat(fds, name, &named, 0) != 0) {
+    const int error = errno;
+    close(fds);
+    errno = error;
+    return -1;
+  }
+  if (named.st_dev != found_stat.st_dev || named.st_ino != found_stat.st_ino) {
+    close(fds);
+    errno = ENOENT;
+    return -1;
+  }
   const int fd =
       openat(fds, name, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   const int error = errno;
@@ -94,7 +110,7 @@ FileText read_regular_file(const char *path) noexcept {
   if (fstat(found, &st) != 0) {
     text.outcome = failure(errno);
   } else if (S_ISREG(st.st_mode)) {
-    const int fd = reopen(found);
+    const int fd = reopen(found, st);
     if (fd >= 0) {
       text = read_all(fd, st);
       close(fd);
