@@ -6,14 +6,18 @@
 # builds pass over them. A home that is missing or relative is no home.
 # Skips (77) where no mount namespace can be had.
 #
-# usage: passwd_homes.sh [--static] [--watch WATCH_OPENS] DIR -- [EMULATOR...] PROGRAM
+# usage: passwd_homes.sh [--static] [--watch WATCH_OPENS] [--emulated] DIR -- [EMULATOR...] PROGRAM
 #   --watch: watch_opens (tests/acceptance) also tells that the static
 #   program did not open the FIFO at all
+#   --emulated: the program runs under an emulator, which a memory limit
+#   would stop: that row is not checked
 set -u
 . "$(dirname "$0")/../lib.sh"
 static=no watch=
 [ "$1" != --static ] || { static=yes; shift; }
 [ "$1" != --watch ] || { watch=$2; shift 2; }
+emulated=no
+[ "$1" != --emulated ] || { emulated=yes; shift; }
 dir=$1
 shift
 dashdash "$@"
@@ -60,6 +64,44 @@ $root"
 row "an empty home: not located" "" 'root:x:0:0:root::/bin/sh'
 row "a relative home: not located" "" 'root:x:0:0:root:r00t:/bin/sh'
 
+# A line longer than any entry can be is no entry; the entry after it is.
+long=$(head -c 1048576 /dev/zero | tr '\0' x)
+row "the entry after a line of 1 MiB" "$docs" "$long
+$root"
+
+# Under a limit of the process (memory, descriptors), the entry's home or a
+# failed run with nothing printed, never no home with status 0; from some
+# limit on, the home. limit_row WHY OPTION FROM STEP TO: ulimit OPTION from
+# FROM to TO, by STEP, with a line of 1 MiB before the entry.
+printf '%s\n%s\n' "$long" "$root" >"$dir/passwd.long"
+limit_row() {
+  why=$1 option=$2 limit=$3 step=$4 to=$5
+  while [ "$limit" -le "$to" ]; do
+    got=$($unshare --mount sh -c 'mount --bind "$1" /etc/passwd && ulimit "$2" "$3" && shift 3 && exec env -i "$@" 0x4005' \
+      sh "$dir/passwd.long" "$option" "$limit" "$dir/program" 2>"$dir/err")
+    status=$?
+    # A program that the limit keeps from starting says so itself.
+    if [ "$status" -ne 0 ] && [ "$status" -ne 1 ] && [ -s "$dir/err" ]; then
+      limit=$((limit + step))
+      continue
+    fi
+    [ ! -s "$dir/err" ] || fail "$why, ulimit $option $limit: standard error: $(cat "$dir/err")"
+    case $status:$got in
+    "0:$docs") echo "ok: $why: a failed run below ulimit $option $limit, the home from it on"; return ;;
+    1:) ;;
+    *) fail "$why, ulimit $option $limit: status $status, got '$got'" ;;
+    esac
+    limit=$((limit + step))
+  done
+  fail "$why: no home up to ulimit $option $to"
+}
+if [ "$emulated" = yes ]; then
+  echo "not checked: out of memory, under an emulator that needs more than the limit leaves"
+else
+  limit_row "out of memory" -v 1000 250 20000
+fi
+limit_row "out of descriptors" -n 3 1 16
+
 # The static program reads /etc/passwd itself, and only a regular file:
 # anything else there gives no home, at once. (The other asks the name
 # services, and is as exposed as they are.)
@@ -81,6 +123,16 @@ node_row() {
   [ -z "$got" ] || fail "$1: got '$got', wanted nothing"
   echo "ok: $1"
 }
+# It reads the file in one pass, to a bound: a user listed after 64 MiB
+# is not found, at once, however long the lines before it.
+{ head -c 67108864 /dev/zero | tr '\0' x; echo; echo "$root"; } >"$dir/passwd.huge"
+got=$($unshare --mount sh -c 'mount --bind "$1" /etc/passwd && shift && exec timeout 20 env -i "$@" 0x4005' \
+  sh "$dir/passwd.huge" "$dir/program" 2>"$dir/err")
+status=$?
+[ "$status" -eq 0 ] && [ -z "$got" ] && [ ! -s "$dir/err" ] ||
+  fail "a user after 64 MiB: status $status, got '$got': $(cat "$dir/err")"
+rm -f "$dir/passwd.huge"
+echo "ok: a user after 64 MiB of passwd is not found"
 mkfifo "$dir/fifo" || exit 2
 node_row "a FIFO without a writer" "$dir/fifo" /etc/passwd watched
 node_row "an endless device" /dev/zero /etc/passwd

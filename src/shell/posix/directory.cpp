@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "shell/posix/system_limit.h"
+
 namespace shell {
 
 namespace {
@@ -19,8 +21,10 @@ bool is_empty_directory(int folder) {
     const ssize_t n = getdents64(folder, entries, sizeof entries);
     if (n == 0)
       return true;
-    if (n < 0)
+    if (n < 0) {
+      note_failure(errno);
       return false;
+    }
     for (ssize_t at = 0; at < n;) {
       const auto *entry =
           reinterpret_cast<const struct dirent64 *>(entries + at);
@@ -38,17 +42,28 @@ bool is_empty_directory(int folder) {
 // empty.
 bool is_just_made(int folder, mode_t mode) {
   struct stat st;
-  return fstat(folder, &st) == 0 && S_ISDIR(st.st_mode) &&
+  if (fstat(folder, &st) != 0) {
+    note_failure(errno);
+    return false;
+  }
+  return S_ISDIR(st.st_mode) &&
          st.st_uid == geteuid() &&
          (st.st_mode & 07777 & ~static_cast<mode_t>(S_ISGID)) == mode &&
          is_empty_directory(folder);
+}
+
+// The descriptor that a call gave, or none, its failure told.
+Directory opened(int fd) {
+  if (fd < 0)
+    note_failure(errno);
+  return Directory{fd < 0 ? -1 : fd};
 }
 
 } // namespace
 
 // O_PATH: making folders inside a folder needs no right to read it.
 Directory open_directory(const char *path) noexcept {
-  return Directory{open(path, O_PATH | O_DIRECTORY | O_CLOEXEC)};
+  return opened(open(path, O_PATH | O_DIRECTORY | O_CLOEXEC));
 }
 
 Directory make_directory(Directory parent_directory, const char *name,
@@ -62,22 +77,30 @@ Directory make_directory(Directory parent_directory, const char *name,
   umask(umask_before);
   // mkdirat never follows a symbolic link in name, nor does the open.
   if (!made) {
-    return made_errno == EEXIST ? Directory{openat(parent, name,
-                                                   O_PATH | O_DIRECTORY |
-                                                       O_NOFOLLOW | O_CLOEXEC)}
-                                : Directory::none;
+    if (made_errno != EEXIST) {
+      note_failure(made_errno);
+      return Directory::none;
+    }
+    return opened(openat(parent, name,
+                         O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
   }
   // Whoever can write parent can put another folder in the new one's
   // place before it is opened. What is opened is used only when it looks
   // like the folder just made; anything else is left as it is.
   const int folder =
       openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-  if (folder < 0)
+  if (folder < 0) {
+    note_failure(errno);
     return Directory::none;
+  }
   // The mode once more, through the folder itself: a parent's set-group-ID
   // bit, which mkdirat passes on, goes.
-  if (!is_just_made(folder, static_cast<mode_t>(mode)) ||
-      fchmod(folder, static_cast<mode_t>(mode)) != 0) {
+  if (!is_just_made(folder, static_cast<mode_t>(mode))) {
+    close(folder);
+    return Directory::none;
+  }
+  if (fchmod(folder, static_cast<mode_t>(mode)) != 0) {
+    note_failure(errno);
     close(folder);
     return Directory::none;
   }

@@ -5,11 +5,13 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdlib>
 
 #include "shell/posix/directory.h"
 #include "shell/posix/passwd_home.h"
 #include "shell/posix/regular_file.h"
+#include "shell/posix/system_limit.h"
 
 namespace shell {
 
@@ -25,7 +27,11 @@ public:
   }
   bool is_directory(const char *path) const noexcept override {
     struct stat st;
-    return stat(path, &st) == 0 && S_ISDIR(st.st_mode);
+    if (stat(path, &st) != 0) {
+      note_failure(errno);
+      return false;
+    }
+    return S_ISDIR(st.st_mode);
   }
   FileText read_regular_file(const char *path) const noexcept override {
     return shell::read_regular_file(path);
@@ -40,6 +46,7 @@ public:
   void close_directory(Directory directory) noexcept override {
     shell::close_directory(directory);
   }
+  bool limit_met() const noexcept override { return shell::limit_met(); }
 };
 
 // Constant-initialized: no code runs for it at start-up.

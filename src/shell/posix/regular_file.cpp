@@ -8,6 +8,8 @@
 
 #include <cerrno>
 
+#include "shell/posix/system_limit.h"
+
 namespace shell {
 
 namespace {
@@ -20,9 +22,7 @@ char file_text[file_read_limit + 1];
 // How a call that failed with error ended a read: a limit of the process
 // or the system, or a file that could not be read.
 FileRead failure(int error) {
-  return error == EMFILE || error == ENFILE || error == ENOMEM
-             ? FileRead::limit
-             : FileRead::unreadable;
+  return note_failure(error) ? FileRead::limit : FileRead::unreadable;
 }
 
 // Opens for reading the file that the O_PATH descriptor found refers to,

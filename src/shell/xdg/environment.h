@@ -77,6 +77,11 @@ public:
                                    std::uint32_t mode) noexcept = 0;
   virtual void close_directory(Directory directory) noexcept = 0;
 
+  // Whether any call so far met a limit of the process or the system (out
+  // of descriptors or memory): what the calls gave may then be no answer.
+  // What a call made before it met the limit stays as it was made.
+  virtual bool limit_met() const noexcept = 0;
+
 protected:
   ~Environment() = default;
 };

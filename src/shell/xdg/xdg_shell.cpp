@@ -120,7 +120,10 @@ Location locate_xdg_folder(std::int32_t folder_id, Environment &env,
   if (folder == nullptr)
     return Location::not_located;
   Lookup lookup(*folder, folder_check_of(folder_id), env, path);
-  const Location location = lookup.locate();
+  Location location = lookup.locate();
+  // A lookup that met a limit anywhere is no answer, whatever it found.
+  if (env.limit_met())
+    location = Location::limit_reached;
   if (location != Location::path)
     path[0] = '\0';
   return location;

@@ -37,6 +37,11 @@ public:
   // Folders that another process makes right after the first look at
   // them: that look finds them missing, every later one there.
   mutable std::set<std::string> appearing;
+  // Paths whose look, open or make meets a limit of the process (out of
+  // descriptors): the call fails and the limit is kept, as the system's
+  // binding keeps it. passwd_limited: the passwd lookup meets one.
+  std::set<std::string> limited;
+  bool passwd_limited = false;
   // The folders that make_directory made, in order, and their modes.
   std::vector<std::string> made;
   std::map<std::string, std::uint32_t> modes;
@@ -72,8 +77,16 @@ public:
     const auto found = variables.find(name);
     return found == variables.end() ? nullptr : found->second.c_str();
   }
-  const char *passwd_home() const noexcept override { return passwd; }
+  const char *passwd_home() const noexcept override {
+    if (passwd_limited) {
+      limit_ = true;
+      return nullptr;
+    }
+    return passwd;
+  }
   bool is_directory(const char *path) const noexcept override {
+    if (meets_limit(path))
+      return false;
     if (appearing.erase(path) != 0) {
       appeared_.insert(path);
       return false;
@@ -93,6 +106,8 @@ public:
                                   std::uint32_t mode) noexcept override {
     const std::string &in = opened.at(static_cast<std::size_t>(parent));
     const std::string path = (in == "/" ? "" : in) + "/" + name;
+    if (meets_limit(path.c_str()))
+      return shell::Directory::none;
     const auto standing = entries.find(path);
     if (standing != entries.end())
       return is_directory(path.c_str()) ? handle(path) : shell::Directory::none;
@@ -115,8 +130,10 @@ public:
   // but is no regular file, and a dangling link is as nothing.
   shell::FileText read_regular_file(const char *path) const noexcept override {
     const auto failing = failing_files.find(path);
-    if (failing != failing_files.end())
+    if (failing != failing_files.end()) {
+      limit_ = limit_ || failing->second == shell::FileRead::limit;
       return {failing->second, {}};
+    }
     const auto found = files.find(path);
     if (found != files.end())
       return {shell::FileRead::text,
@@ -130,6 +147,10 @@ public:
     return {shell::FileRead::unreadable, {}};
   }
 
+  bool limit_met() const noexcept override { return limit_; }
+  // As a new process: no limit met yet.
+  void forget_limit() { limit_ = false; }
+
   // Writes a regular file of the fixture.
   void write(const std::string &path, const std::string &text) {
     files[path] = text;
@@ -137,6 +158,14 @@ public:
 
 private:
   mutable std::set<std::string> appeared_;
+  mutable bool limit_ = false;
+
+  bool meets_limit(const char *path) const {
+    if (limited.count(path) == 0)
+      return false;
+    limit_ = true;
+    return true;
+  }
 
   shell::Directory handle(const std::string &path) {
     opened.push_back(path);

@@ -89,6 +89,49 @@ TEST(XdgShellLineFeeds, APathWithALineFeedIsNeverGiven) {
   }
 }
 
+// A limit of the process met by any call of a lookup (out of
+// descriptors, say) is no answer: the lookup reaches its end as the limit
+// left it, and gives limit_reached. What was made before the limit stays,
+// with its mode.
+TEST(XdgShellContract, ALimitMetAnywhereIsNoAnswer) {
+  struct Row {
+    std::int32_t id;
+    std::map<std::string, std::string> variables;
+    const char *limited;
+    std::vector<std::string> made;
+    const char *why;
+  };
+  // clang-format off
+  const Row rows[] = {
+      {5, {}, "/home/u/Documents", {}, "the look at a folder"},
+      {0x8005, {}, "/home/u/Documents", {}, "the make of the folder"},
+      {0x801C, {}, "/home/u/.local/share", {"/home/u/.local"}, "the make of the folder after its parent"},
+      {0x801A, {{"HOME", "/home/new"}}, "/home/new/.config", {"/home/new"}, "the make of a folder in a new home"},
+      {0x8023, {{"XDG_DATA_DIRS", "/x/share"}}, "/x/share", {"/x"}, "the make of a system data dir"},
+      {0x17, {{"XDG_DATA_DIRS", "/x:/usr/share"}}, "/x/applications", {}, "the look at the first system dir"},
+  };
+  // clang-format on
+  for (const Row &row : rows) {
+    SCOPED_TRACE(row.why);
+    FixtureEnvironment env;
+    env.variables = row.variables;
+    env.variables.emplace("HOME", "/home/u");
+    env.put_folder("/home/u");
+    env.put_folder("/usr/share/applications");
+    env.limited.insert(row.limited);
+    const Result r = locate_in(env, row.id);
+    EXPECT_EQ(r.location, Location::limit_reached);
+    EXPECT_EQ(r.path, "");
+    EXPECT_EQ(env.made, row.made);
+    for (const std::string &made : row.made)
+      EXPECT_EQ(env.modes.at(made), made == "/x" ? 0755u : 0700u) << made;
+  }
+  // The passwd lookup, with HOME unset.
+  FixtureEnvironment env;
+  env.passwd_limited = true;
+  EXPECT_EQ(locate_in(env, 40).location, Location::limit_reached);
+}
+
 // What CSIDL_FLAG_CREATE makes, and with which mode: the user's own
 // folders and their missing parents private; the folders that all users
 // share readable by all, and so their missing parents in the system's

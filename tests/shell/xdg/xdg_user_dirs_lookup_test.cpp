@@ -62,6 +62,8 @@ TEST_F(XdgShellTest, UserDirsFileThatIsNotRead) {
   env_.failing_files[file] = shell::FileRead::limit;
   expect_pathless(Location::limit_reached, 5);
   expect_pathless(Location::limit_reached, 0x4010);
+  // A limit is kept for the rest of the process: a new one starts afresh.
+  env_.forget_limit();
   env_.failing_files[file] = shell::FileRead::absent;
   expect_path(5, home_ + "/Documents");
 }
