@@ -46,8 +46,7 @@ bool is_just_made(int folder, mode_t mode) {
     note_failure(errno);
     return false;
   }
-  return S_ISDIR(st.st_mode) &&
-         st.st_uid == geteuid() &&
+  return S_ISDIR(st.st_mode) && st.st_uid == geteuid() &&
          (st.st_mode & 07777 & ~static_cast<mode_t>(S_ISGID)) == mode &&
          is_empty_directory(folder);
 }
@@ -81,8 +80,8 @@ Directory make_directory(Directory parent_directory, const char *name,
       note_failure(made_errno);
       return Directory::none;
     }
-    return opened(openat(parent, name,
-                         O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    return opened(
+        openat(parent, name, O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
   }
   // Whoever can write parent can put another folder in the new one's
   // place before it is opened. What is opened is used only when it looks
