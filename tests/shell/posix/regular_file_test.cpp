@@ -20,6 +20,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 #include "shell/xdg/user_dirs.h"
 #include "temporary_folder.h"
@@ -99,6 +100,22 @@ TEST_F(UserDirsFile, OutOfDescriptorsIsALimit) {
   ASSERT_EQ(waitpid(child, &status, 0), child);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
       << "a read with too few descriptors did not tell the limit";
+}
+
+// The descriptor's number names it under /proc/self/fd, however many
+// digits it has: with 3 to 12 held open, the read's own are 13 and up.
+TEST_F(UserDirsFile, DescriptorsOfTwoDigits) {
+  const std::string file =
+      folder_.write("user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"/x\"\n");
+  std::vector<int> held;
+  while (held.empty() || held.back() < 12) {
+    const int fd = open("/dev/null", O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    held.push_back(fd);
+  }
+  EXPECT_EQ(read(file), "XDG_DOCUMENTS_DIR=\"/x\"\n");
+  for (const int fd : held)
+    close(fd);
 }
 
 // Root reads every file, so as root the read is made by a child that has

@@ -89,6 +89,20 @@ TEST(XdgShellLineFeeds, APathWithALineFeedIsNeverGiven) {
   }
 }
 
+// The public folder set outside the home: it is shared, the folders made
+// on its way are the user's alone.
+TEST(XdgShellModes, ThePublicFolderOutsideTheHome) {
+  FixtureEnvironment env;
+  env.variables.emplace("HOME", "/home/u");
+  env.put_folder("/home/u");
+  env.write("/home/u/.config/user-dirs.dirs",
+            "XDG_PUBLICSHARE_DIR=\"/srv/share/Public\"\n");
+  EXPECT_EQ(locate_in(env, 0x802E).location, Location::path);
+  const std::map<std::string, std::uint32_t> modes{
+      {"/srv", 0700}, {"/srv/share", 0700}, {"/srv/share/Public", 0755}};
+  EXPECT_EQ(env.modes, modes);
+}
+
 // A limit of the process met by any call of a lookup (out of
 // descriptors, say) is no answer: the lookup reaches its end as the limit
 // left it, and gives limit_reached. What was made before the limit stays,

@@ -110,6 +110,10 @@ TEST_F(XdgShellTest, OnlyTheLowByteChoosesTheFolder) {
   expect_path(0x7FFFFF1C, home_ + "/.local/share");
   expect_pathless(Location::no_path, 0x10A);
   expect_pathless(Location::not_located, 0x106);
+  // The whole low byte: 133 is no folder, not 5 with its top bit dropped.
+  expect_pathless(Location::not_located, 133);
+  expect_pathless(Location::not_located, 0x8085);
+  EXPECT_TRUE(env_.made.empty());
 }
 
 TEST_F(XdgShellTest, WithoutHome) {
