@@ -22,13 +22,19 @@ struct Outcome {
   std::string output;
 };
 
-// Runs the tool on a fully buffered temporary file and reads back what
-// reached the file itself, so that output still held in the stream's buffer
-// would be missing.
+// Runs the tool on a fully buffered file of the test's own and reads back
+// what reached the file itself, so that output still held in the stream's
+// buffer would be missing. The file is named by the process's id, not by
+// tmpfile, which Wine's C runtime names without holding the name: two
+// test programs at once can get the same file.
 Outcome run(std::vector<const char *> args, ScriptedShell &shell) {
   args.insert(args.begin(), "SHGetSpecialFolderLocation");
-  std::FILE *out = std::tmpfile();
-  EXPECT_NE(out, nullptr);
+  const std::string name = "driver_test." + std::to_string(getpid()) + ".out";
+  std::FILE *out = std::fopen(name.c_str(), "w+b");
+  if (out == nullptr) {
+    ADD_FAILURE() << "cannot make " << name;
+    return {-1, ""};
+  }
   std::setvbuf(out, nullptr, _IOFBF, 1 << 16);
   shell::StreamOutput output(out);
   Outcome result{
@@ -39,6 +45,7 @@ Outcome run(std::vector<const char *> args, ScriptedShell &shell) {
   for (long n; (n = read(fd, chunk, sizeof chunk)) > 0;)
     result.output.append(chunk, static_cast<std::size_t>(n));
   std::fclose(out);
+  std::remove(name.c_str());
   return result;
 }
 

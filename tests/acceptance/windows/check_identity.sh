@@ -22,6 +22,8 @@ tr -d '\r' <"$work/raw" >"$work/out"
 
 cat >"$work/want" <<WANT
 FixedFileVersion=$version.0
+FixedFileOS=0x00040004
+FixedFileType=1
 CompanyName=$company
 FileDescription=$description
 FileVersion=$version
@@ -32,7 +34,7 @@ ProductName=SHGetSpecialFolderLocation
 ProductVersion=$version
 manifest:
 WANT
-head -n 10 "$work/out" | cmp -s - "$work/want" ||
+head -n 12 "$work/out" | cmp -s - "$work/want" ||
   { diff "$work/want" "$work/out" | head -n 20; fail "the version resource differs"; }
 
 sed '1,10d' "$work/out" >"$work/manifest"

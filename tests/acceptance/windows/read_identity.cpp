@@ -32,12 +32,17 @@ int print_version(const wchar_t *program) {
   UINT length = 0;
   if (VerQueryValueW(data.data(), L"\\", reinterpret_cast<void **>(&fixed),
                      &length) &&
-      fixed != nullptr)
+      fixed != nullptr) {
     std::printf("FixedFileVersion=%lu.%lu.%lu.%lu\n",
                 static_cast<unsigned long>(HIWORD(fixed->dwFileVersionMS)),
                 static_cast<unsigned long>(LOWORD(fixed->dwFileVersionMS)),
                 static_cast<unsigned long>(HIWORD(fixed->dwFileVersionLS)),
                 static_cast<unsigned long>(LOWORD(fixed->dwFileVersionLS)));
+    // The system it is for and what it is, as numbers.
+    std::printf("FixedFileOS=0x%08lx\nFixedFileType=%lu\n",
+                static_cast<unsigned long>(fixed->dwFileOS),
+                static_cast<unsigned long>(fixed->dwFileType));
+  }
   // The strings are found as Explorer finds them: in the block that the
   // first translation names (language, code page), so that a translation
   // that does not name the strings' block shows as strings missing.
