@@ -9,8 +9,6 @@ ExternalProject_Add(x86_program
   CMAKE_ARGS
     -DCMAKE_TOOLCHAIN_FILE=${PROJECT_SOURCE_DIR}/cmake/toolchains/i686-w64-mingw32.cmake
     -DCMAKE_BUILD_TYPE=MinSizeRel -DBUILD_TESTING=OFF
-    -DTOOL_CONTACT=${TOOL_CONTACT} -DTOOL_HOMEPAGE_URL=${TOOL_HOMEPAGE_URL}
-    -DTOOL_RELEASE_URL=${TOOL_RELEASE_URL}
   BUILD_COMMAND ${CMAKE_COMMAND} --build . --target SHGetSpecialFolderLocation
   INSTALL_COMMAND ""
   # Its own build decides what a changed source makes anew.

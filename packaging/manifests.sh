@@ -2,7 +2,7 @@
 # Writes the Scoop and winget manifests of a release into its folder, from
 # its own files: the zips and Windows Installer packages that SHA256SUMS
 # lists there, with their hashes, each at URL/VERSION/FILE (URL the
-# TOOL_RELEASE_URL of the build, in SETTINGS). Scoop's is one JSON file,
+# TOOL_RELEASE_URL of cmake/publisher.cmake, in SETTINGS). Scoop's is one JSON file,
 # which finds a later version on the host's listing of URL/ and takes its
 # hashes from that version's SHA256SUMS. winget's are the three files of
 # its multi-file schema, with the hashes in upper case, as winget writes
@@ -29,7 +29,7 @@ for arch in x64 x86; do
 done
 zip64=$name-$version-windows-x64.zip zip32=$name-$version-windows-x86.zip
 
-how="The URLs are TOOL_RELEASE_URL/VERSION/FILE: whoever publishes the release sets TOOL_RELEASE_URL when configuring the build (-DTOOL_RELEASE_URL=https://...)."
+how="The URLs are TOOL_RELEASE_URL/VERSION/FILE: whoever publishes the release sets TOOL_RELEASE_URL in cmake/publisher.cmake and commits it."
 cat >"$dir/$name.json" <<JSON
 {
     "##": "$how",

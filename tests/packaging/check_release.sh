@@ -3,8 +3,8 @@
 # release's description names, their SHA256SUMS, the manifests, the
 # licence in each, and that the portable programs write the same bytes,
 # with the same exit status, as the .deb's program over the usage, bad
-# arguments and the folder IDs 0 to 64; and has tests/docs check the
-# docs' examples and table of the release files.
+# arguments and the folder IDs 0 to 64. The docs' examples and table of
+# the release files are tools/test's checks, not the release's.
 #
 # usage: check_release.sh PACKAGES_DIR RELEASE_FILES NAME VERSION
 #   RELEASE_FILES  the release's description that build_release.sh wrote:
@@ -39,10 +39,6 @@ for arch in x86 x64; do
     fail "the $arch zip has no LICENSE"
   cmp -s "$work/LICENSE.$arch" LICENSE || fail "the $arch zip's LICENSE differs"
 done
-
-# The docs' examples that use the release files, and their table of them.
-sh tests/docs/check_release_examples.sh "$dir" "$name" "$version" || fail "the docs' examples of the release"
-sh tests/docs/check_release_table.sh "$description" docs/releasing.md || fail "docs/releasing.md's table"
 
 # A fixture environment with a user-dirs.dirs, and a home that holds some
 # of the folders.

@@ -1,0 +1,17 @@
+# Who publishes the release and where, in the one place that a publisher
+# edits and commits (docs/releasing.md, "The publisher"): a rebuild of the
+# release reads them from the commit, as it reads everything else. The
+# publisher's name is LICENSE's holder (cmake/identity.cmake). The values
+# here are placeholders in domains reserved for examples.
+#
+# TOOL_CONTACT: the address for bug reports, in the usage text, the manual,
+#   the packages and Add/Remove Programs.
+# TOOL_RELEASE_URL: where the release files are downloaded from, each at
+#   TOOL_RELEASE_URL/VERSION/FILE; the Scoop and winget manifests point at
+#   it.
+# TOOL_HOMEPAGE_URL: the tool's home page, which the packages, Add/Remove
+#   Programs and the manifests name; the winget manifests link LICENSE and
+#   CHANGELOG.md below it.
+set(TOOL_CONTACT "shgetspecialfolderlocation@users.example.org")
+set(TOOL_RELEASE_URL "https://releases.example.org/shgetspecialfolderlocation")
+set(TOOL_HOMEPAGE_URL "https://www.example.org/shgetspecialfolderlocation")
