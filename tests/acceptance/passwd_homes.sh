@@ -138,4 +138,38 @@ node_row "a FIFO without a writer" "$dir/fifo" /etc/passwd watched
 node_row "an endless device" /dev/zero /etc/passwd
 mkdir -p "$dir/etc/passwd"
 node_row "a folder" "$dir/etc" /etc
+
+# /etc/passwd swapped, again and again, between the file and a link to the
+# FIFO while the program runs 500 times: the FIFO is never opened.
+if [ -n "$watch" ]; then
+  mkdir -p "$dir/swapped" || exit 2
+  printf '%s\n' "$root" >"$dir/swapped/entry"
+  got=$($unshare --mount sh -c '
+    mount --bind "$1" /etc || exit 2
+    watch=$2 fifo=$3
+    shift 3
+    python3 -c "
+import os, sys
+entry = open(\"/etc/entry\").read()
+while True:
+    os.symlink(sys.argv[1], \"/etc/next\")
+    os.replace(\"/etc/next\", \"/etc/passwd\")
+    with open(\"/etc/next\", \"w\") as f:
+        f.write(entry)
+    os.replace(\"/etc/next\", \"/etc/passwd\")
+" "$fifo" 2>/dev/null &
+    swapper=$!
+    n=0 opened=0
+    while [ $n -lt 500 ]; do
+      "$watch" "$fifo" env -i "$@" 0x4005 >/dev/null 2>&1
+      [ $? -ne 99 ] || opened=$((opened + 1))
+      n=$((n + 1))
+    done
+    kill "$swapper"
+    echo "$opened"' sh "$dir/swapped" "$watch" "$dir/fifo" "$dir/program" 2>"$dir/err")
+  [ "$got" = 0 ] || fail "a FIFO swapped in: opened in $got of 500 runs: $(cat "$dir/err")"
+  echo "ok: a FIFO swapped in and out is never opened"
+else
+  echo "not checked: a FIFO swapped in and out (no watch_opens given)"
+fi
 rm -rf "$dir"

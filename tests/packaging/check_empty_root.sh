@@ -1,26 +1,36 @@
 #!/bin/sh
 # Runs a fully static program in a root that holds nothing but the program,
-# an /etc/passwd and an nsswitch.conf that names modules which are not
-# there: it must find the passwd home without loading any of them. chroot
-# needs root: another user runs this as root of a user namespace of its
-# own, where no other user can be taken on, so that the rows of other
-# users are not checked (and say so).
+# an /etc/passwd, an nsswitch.conf that names modules which are not there,
+# and /proc: it must find the passwd home without loading any of them.
+# Then without /proc, through which alone it opens a file: neither
+# /etc/passwd nor user-dirs.dirs is read. chroot needs root: another user
+# runs this as root of a user namespace of its own, where no other user
+# can be taken on, so that the rows of other users are not checked (and
+# say so). /proc is bound into the root in a mount namespace of the run's
+# own.
 #
 # usage: check_empty_root.sh PROGRAM [EMULATOR...]
 set -u
 . "$(dirname "$0")/../lib.sh"
 program=$1
 shift
-as_namespace_root "the program in an empty root, which needs chroot" -- "$program" "$@"
+as_namespace_root "the program in an empty root, which needs chroot" --mount -- "$program" "$@"
+if [ "${TOOL_USER_NAMESPACE-}" != yes ] && [ "${TOOL_MOUNT_NAMESPACE-}" != yes ]; then
+  unshare --mount true 2>/dev/null || fail "no mount namespace can be made here"
+  exec env TOOL_MOUNT_NAMESPACE=yes unshare --mount sh "$0" "$program" "$@"
+fi
 chroot=$(command -v chroot) || fail "no chroot"
 
 readelf -l "$program" | grep -q 'INTERP' && fail "the program asks for a dynamic loader"
 readelf -d "$program" | grep -q 'NEEDED' && fail "the program needs shared objects"
 
 root=$(mktemp -d) || exit 2
-trap 'rm -rf "$root"' EXIT
+# /proc is unmounted before the root is removed, which never crosses into
+# another file system.
+trap 'umount "$root/proc" 2>/dev/null; rm -rf --one-file-system "$root"' EXIT
 chmod 755 "$root"
-mkdir -p "$root/bin" "$root/etc"
+mkdir -p "$root/bin" "$root/etc" "$root/proc"
+mount --bind /proc "$root/proc" || fail "/proc cannot be bound into the root"
 # The documents folder of each home below, there as the program wants it.
 for home in home/set home/ada root home/x home/cfg; do
   mkdir -p "$root/$home/Documents"
@@ -77,9 +87,14 @@ row "a user the passwd file lacks, with no HOME: not located" 5555:5555 ""
 row "a user the passwd file lacks, with HOME" 5555:5555 "CSIDL_PERSONAL
 /home/x/Documents
 " HOME=/home/x
+row "user-dirs.dirs read through /proc" 0:0 "CSIDL_PERSONAL
+/home/cfg/Papers
+" HOME=/home/cfg
+umount "$root/proc" || fail "/proc cannot be taken out of the root"
 row "no /proc to read user-dirs.dirs through: an empty path line" 0:0 "CSIDL_PERSONAL
 
 " HOME=/home/cfg
+row "no /proc to read /etc/passwd through: no home, not located" 0:0 ""
 
 lines=$(env -i "$chroot" "$root" $run | wc -l)
 want=$(wc -l <"$(dirname "$0")/../usage.txt.in")

@@ -3,13 +3,11 @@
 // the running system's nsswitch.conf names, built for another C library,
 // which can crash it. So it reads the file that every system has.
 //
-// Only a regular file is read, opened without blocking and read to a
-// bound, as user-dirs.dirs is: a FIFO, a device or a folder there gives no
-// home, at once, never a wait or an endless read. The lines are read by a
+// Only a regular file is read, opened as user-dirs.dirs is and read to a
+// bound: a FIFO, a device or a folder there gives no home, at once, never
+// a wait or an endless read, and is never opened. The lines are read by a
 // reader of its own, in one pass over the file: a line longer than any
 // passwd entry can be is no entry, and is passed over whole, however long.
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -17,6 +15,7 @@
 #include <string_view>
 
 #include "shell/posix/passwd_home.h"
+#include "shell/posix/regular_file.h"
 #include "shell/posix/system_limit.h"
 
 namespace shell {
@@ -32,28 +31,13 @@ constexpr std::size_t passwd_read_limit = 64UL * 1024 * 1024;
 char line_buffer[64 * 1024];
 char home_buffer[sizeof line_buffer];
 
-// The file is root's, which no other user can swap: a look before the
-// open keeps a FIFO or a device there from being opened at all, and a
-// look after it from being read.
+// /etc/passwd is opened as user-dirs.dirs is (regular_file.h): looked up
+// once without opening it, and opened through procfs only when it is a
+// regular file, so that a FIFO or a device put there, even meanwhile, is
+// never opened. Without /proc it is not read.
 int open_passwd() {
-  const char *const path = "/etc/passwd";
-  struct stat st;
-  if (stat(path, &st) != 0) {
-    note_failure(errno);
-    return -1;
-  }
-  if (!S_ISREG(st.st_mode))
-    return -1;
-  const int fd = open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) {
-    note_failure(errno);
-    return -1;
-  }
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    close(fd);
-    return -1;
-  }
-  return fd;
+  FileRead outcome = FileRead::unreadable;
+  return open_regular_file("/etc/passwd", &outcome);
 }
 
 // The field at index (from 0) of a passwd line, its colons apart.

@@ -73,12 +73,8 @@ int reopen(int found, const struct stat &found_stat) {
   return fd;
 }
 
-// What fd holds, when it is still the regular file found was.
-FileText read_all(int fd, const struct stat &found) {
-  struct stat st;
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
-      st.st_dev != found.st_dev || st.st_ino != found.st_ino)
-    return {FileRead::unreadable, {}};
+// What the regular file open at fd holds, to the read limit.
+FileText read_all(int fd) {
   std::size_t length = 0;
   while (length < sizeof file_text) {
     const ssize_t n = read(fd, file_text + length, sizeof file_text - length);
@@ -95,30 +91,47 @@ FileText read_all(int fd, const struct stat &found) {
 
 } // namespace
 
-FileText read_regular_file(const char *path) noexcept {
+int open_regular_file(const char *path, FileRead *outcome) noexcept {
   // The name is looked up once, without opening what it names; the file
   // is then opened through that lookup, so that nothing put in its place
   // meanwhile is opened instead. Without a real /proc there is no such
   // way, and nothing is opened.
   const int found = open(path, O_PATH | O_CLOEXEC);
-  if (found < 0)
-    return {errno == ENOENT || errno == ENOTDIR ? FileRead::absent
-                                                : failure(errno),
-            {}};
-  FileText text{FileRead::unreadable, {}};
+  if (found < 0) {
+    *outcome =
+        errno == ENOENT || errno == ENOTDIR ? FileRead::absent : failure(errno);
+    return -1;
+  }
+  *outcome = FileRead::unreadable;
+  int fd = -1;
   struct stat st;
   if (fstat(found, &st) != 0) {
-    text.outcome = failure(errno);
+    *outcome = failure(errno);
   } else if (S_ISREG(st.st_mode)) {
-    const int fd = reopen(found, st);
-    if (fd >= 0) {
-      text = read_all(fd, st);
+    fd = reopen(found, st);
+    struct stat opened;
+    if (fd < 0) {
+      *outcome = failure(errno);
+    } else if (fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode) ||
+               opened.st_dev != st.st_dev || opened.st_ino != st.st_ino) {
+      // Not the regular file that was looked up, after all.
       close(fd);
+      fd = -1;
     } else {
-      text.outcome = failure(errno);
+      *outcome = FileRead::text;
     }
   }
   close(found);
+  return fd;
+}
+
+FileText read_regular_file(const char *path) noexcept {
+  FileRead outcome = FileRead::unreadable;
+  const int fd = open_regular_file(path, &outcome);
+  if (fd < 0)
+    return {outcome, {}};
+  const FileText text = read_all(fd);
+  close(fd);
   return text;
 }
 

@@ -11,6 +11,11 @@ namespace shell {
 
 FileText read_regular_file(const char *path) noexcept;
 
+// Opens the regular file at path for reading as read_regular_file does,
+// and gives the descriptor, or -1 and how the open ended (outcome text on
+// success).
+int open_regular_file(const char *path, FileRead *outcome) noexcept;
+
 } // namespace shell
 
 #endif
