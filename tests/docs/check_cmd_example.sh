@@ -1,5 +1,5 @@
 #!/bin/sh
-# Runs the README's cmd example under Wine's cmd, as it stands there, as a
+# Runs docs/windows.md's cmd example under Wine's cmd, as it stands there, as a
 # batch file beside the program, with APPDIR already set to a stale value
 # in the environment, on a pseudo-terminal: the example's chcp reads and
 # sets the console's code page, which a cmd without a console does not
@@ -7,7 +7,7 @@
 # --no-exact-form, AppData is first redirected to C:\users\Łukasz, which
 # code page 1252 cannot hold, and it must fall back to the profile.
 #
-# usage: check_cmd_example.sh [--no-exact-form] README PREFIX EXE -- WINE...
+# usage: check_cmd_example.sh [--no-exact-form] PAGE PREFIX EXE -- WINE...
 set -u
 . "$(dirname "$0")/../lib.sh"
 no_exact_form=no

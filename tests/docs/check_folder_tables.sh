@@ -1,6 +1,7 @@
 #!/bin/sh
-# The folder tables of the README and the manual page, and their lists of
-# the folders that have no name, say what the program does: each row's ID
+# The folder tables of the README and the manual page, their lists of
+# the folders that have no name and the prose that counts the named ones
+# say what the program does: each row's ID
 # and name are the usage listing's, in its order, and its "on Linux" cell
 # is where the program finds that folder. The program is asked for every
 # folder number (0 to 255, with 0x4000, so that nothing need be there) in
@@ -105,4 +106,13 @@ sed -n '/The Linux program also locates/,/^$/p' "$readme" | tr '\n' ' ' |
   sed 's/.*The Linux program also locates//; s/([^)]*)//g' | grep -oE '[0-9]+' >"$work/readme.unnamed"
 cmp -s "$work/unnamed.ids" "$work/readme.unnamed" ||
   { diff "$work/unnamed.ids" "$work/readme.unnamed"; fail "the README's list of unnamed folders differs from the program"; }
+# The prose that counts the named folders ("the 22 folders", "the 22
+# folder numbers", "the tool's own 22") counts the usage listing's.
+count=$(wc -l <"$work/named")
+for doc in "$readme" "$manual" "$(dirname "$readme")/CONTRIBUTING.md"; do
+  other=$(tr '\n' ' ' <"$doc" |
+    grep -oE "(^|[^0-9A-Za-z_.])[0-9]+ +(named +)?folder( numbers|s)([^A-Za-z]|\$)|tool's own [0-9]+" |
+    grep -oE '[0-9]+' | grep -vx "$count")
+  [ -z "$other" ] || fail "$(basename "$doc") counts $other named folders, where the usage lists $count"
+done
 echo "the README's and the manual's folder tables and lists are the program's $(wc -l <"$work/located") folders"

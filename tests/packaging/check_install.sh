@@ -1,7 +1,8 @@
 #!/bin/sh
 # Installs the build into a temporary prefix and checks that exactly the
 # expected files land there, with the modes a package wants; then runs the
-# README's uninstall, without sudo, and wants every file gone.
+# uninstall that CONTRIBUTING.md gives, without sudo, and wants every file
+# gone.
 #
 # usage: check_install.sh BUILD_DIR FILE...
 set -u
@@ -26,12 +27,12 @@ odd=$(cd "$prefix" && find . -mindepth 1 \( -type d ! -perm 0755 \) -o \
   \( -type f -path '*/bin/*' ! -perm 0755 \) -o \
   \( -type f ! -path '*/bin/*' ! -name '*.exe' ! -perm 0644 \))
 [ -z "$odd" ] || { echo "FAIL: installed with other modes: $odd"; exit 1; }
-# The README names the build tree build/linux, from the source folder.
+# CONTRIBUTING.md names the build tree build/linux, from the source folder.
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 sh "$source_dir/tests/docs/example.sh" "$source_dir/CONTRIBUTING.md" uninstall |
   sed 's/^sudo //' >"$work/uninstall" || exit 2
 mkdir "$work/build" && ln -s "$build" "$work/build/linux" || exit 2
-(cd "$work" && sh -e uninstall) || { echo "FAIL: the README's uninstall fails"; exit 1; }
+(cd "$work" && sh -e uninstall) || { echo "FAIL: CONTRIBUTING's uninstall fails"; exit 1; }
 left=$(cd "$prefix" && find . -type f -o -type l)
-[ -z "$left" ] || { echo "FAIL: the README's uninstall leaves: $left"; exit 1; }
+[ -z "$left" ] || { echo "FAIL: CONTRIBUTING's uninstall leaves: $left"; exit 1; }
 echo "installed and uninstalled: $*"
