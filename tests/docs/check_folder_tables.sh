@@ -1,9 +1,9 @@
 #!/bin/sh
-# The folder tables of the README and the manual page, their lists of
-# the folders that have no name and the prose that counts the named ones
-# say what the program does: each row's ID
-# and name are the usage listing's, in its order, and its "on Linux" cell
-# is where the program finds that folder. The program is asked for every
+# The folder tables of the README and the manual page, their lists of the
+# folders that have no name and the prose that counts the named ones say
+# what the program does: each row's ID and name are the usage listing's,
+# in its order, and its "on Linux" cell is where the program finds that
+# folder. The program is asked for every
 # folder number (0 to 255, with 0x4000, so that nothing need be there) in
 # a fixture where each base directory and user dir has a place of its own,
 # and each path is read back as the words the manual uses: "config home",
