@@ -6,18 +6,24 @@
 # builds pass over them. A home that is missing or relative is no home.
 # Skips (77) where no mount namespace can be had.
 #
-# usage: passwd_homes.sh [--static] [--watch WATCH_OPENS] [--emulated] DIR -- [EMULATOR...] PROGRAM
+# usage: passwd_homes.sh [--static] [--watch WATCH_OPENS] [--no-memory-limit | --no-limits] DIR -- [EMULATOR...] PROGRAM
 #   --watch: watch_opens (tests/acceptance) also tells that the static
 #   program did not open the FIFO at all
-#   --emulated: the program runs under an emulator, which a memory limit
-#   would stop: that row is not checked
+#   --no-memory-limit: the program runs under an emulator, which a memory
+#   limit would stop: that row is left to the native trees
+#   --no-limits: the program carries the sanitizers' runtimes, which a
+#   memory or descriptor limit would stop: both rows are left to the other
+#   trees
 set -u
 . "$(dirname "$0")/../lib.sh"
 static=no watch=
 [ "$1" != --static ] || { static=yes; shift; }
 [ "$1" != --watch ] || { watch=$2; shift 2; }
-emulated=no
-[ "$1" != --emulated ] || { emulated=yes; shift; }
+limits=both
+case $1 in
+--no-memory-limit) limits=descriptors; shift ;;
+--no-limits) limits=none; shift ;;
+esac
 dir=$1
 shift
 dashdash "$@"
@@ -95,12 +101,16 @@ limit_row() {
   done
   fail "$why: no home up to ulimit $option $to"
 }
-if [ "$emulated" = yes ]; then
-  echo "not checked: out of memory, under an emulator that needs more than the limit leaves"
-else
-  limit_row "out of memory" -v 1000 250 20000
-fi
-limit_row "out of descriptors" -n 3 1 16
+# Where the limits would stop the emulator or the sanitizers' runtimes,
+# the trees that build the same code natively and plainly check them.
+case $limits in
+both) limit_row "out of memory" -v 1000 250 20000 ;;
+*) echo "left to the native trees: out of memory" ;;
+esac
+case $limits in
+none) echo "left to the trees without sanitizers: out of descriptors" ;;
+*) limit_row "out of descriptors" -n 3 1 16 ;;
+esac
 
 # The static program reads /etc/passwd itself, and only a regular file:
 # anything else there gives no home, at once. (The other asks the name
