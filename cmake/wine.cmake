@@ -35,8 +35,9 @@ endfunction()
 # redirect the user's folders have a prefix of their own.
 set(WINE_PREFIX ${PROJECT_BINARY_DIR}/wine-prefix)
 set(WINE_REDIRECTED_PREFIX ${PROJECT_BINARY_DIR}/wine-prefix-redirected)
-# wine_run.sh tries a start again that Wine's launcher failed.
-set(wine_run sh ${PROJECT_SOURCE_DIR}/tests/wine_run.sh wine)
+# cmake/wine/run.sh tries a start again that Wine failed before the
+# program ran.
+set(wine_run sh ${PROJECT_SOURCE_DIR}/cmake/wine/run.sh wine)
 wine_environment(${WINE_PREFIX} environment)
 # The same for a shell, which bench/run-windows reads: Wine's environment
 # is written here alone.
@@ -55,7 +56,7 @@ set(WINE_REDIRECTED env ${environment} ${wine_run})
 # the test waiting until it left.
 function(add_wine_server_fixture name prefix)
   wine_environment(${prefix} environment)
-  set(server env ${environment} sh ${PROJECT_SOURCE_DIR}/tools/wine-server)
+  set(server env ${environment} sh ${PROJECT_SOURCE_DIR}/cmake/wine/server.sh)
   add_test(NAME ${name}.start COMMAND ${server} start)
   add_test(NAME ${name}.stop COMMAND ${server} stop)
   set_tests_properties(${name}.start PROPERTIES FIXTURES_SETUP ${name})

@@ -70,7 +70,7 @@ else()
   release_file(${release_base}.tar.gz "the sources of the release's commit, built without git")
 endif()
 
-# What the release's manifests say of it (packaging/manifests.sh).
+# What the release's manifests say of it (release/manifests.sh).
 file(WRITE ${PROJECT_BINARY_DIR}/release.settings
   "name=${TOOL_PACKAGE_NAME}\n"
   "version=${PROJECT_VERSION}\n"

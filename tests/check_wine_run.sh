@@ -1,5 +1,5 @@
 #!/bin/sh
-# wine_run.sh with stand-ins for Wine's loaders: a start that Wine failed
+# cmake/wine/run.sh with stand-ins for Wine's loaders: a start that Wine failed
 # before the program ran (its launcher's "ShellExecuteEx failed", its
 # loader's "failed to map the shared user data") is tried again, up to
 # three times, and the run then has the program's output and status alone;
@@ -11,7 +11,7 @@
 set -u
 . "$(dirname "$0")/lib.sh"
 make_work
-run=$(cd "$(dirname "$0")" && pwd)/wine_run.sh
+run=$(cd "$(dirname "$0")/../cmake/wine" && pwd)/run.sh
 mkdir "$work/loaders"
 # A loader that writes MESSAGE and exits with FAILED_STATUS for its first
 # FAILURES starts, then prints "ran" and what it was given; each start adds
@@ -48,4 +48,4 @@ row "$map" 3 1 3 '' "$map"
 row 'the program failed' 1 1 1 '' 'the program failed'
 # A program that ran and exited 0 is not started again, whatever Wine said.
 row "$map" 1 0 1 '' "$map" 0
-echo "wine_run.sh tries again only a start that Wine failed, three times at most"
+echo "cmake/wine/run.sh tries again only a start that Wine failed, three times at most"

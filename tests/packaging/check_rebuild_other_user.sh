@@ -21,8 +21,8 @@ probe=$(setpriv --reuid=nobody --regid=nogroup --clear-groups faketime -f +9d tr
 make_shared
 mkdir -m 755 "$shared/tmp" "$shared/release"
 fake=$shared/tree
-mkdir -p "$fake/tests/packaging" "$fake/tools"
-cp "$here/check_rebuild_release.sh" "$fake/tests/packaging/"
+mkdir -p "$fake/release" "$fake/tests" "$fake/tools"
+cp "$here/../../release/check_rebuild_release.sh" "$fake/release/"
 cp "$here/../lib.sh" "$fake/tests/"
 secret=$shared/secret
 (umask 077 && echo "root's own" >"$secret")
@@ -55,7 +55,7 @@ EOF
 chmod 755 "$fake/tools/rebuild-release"
 chmod -R a+rX "$fake"
 
-TMPDIR=$shared/tmp sh "$fake/tests/packaging/check_rebuild_release.sh" "$shared/release" \
+TMPDIR=$shared/tmp sh "$fake/release/check_rebuild_release.sh" "$shared/release" \
   >"$shared/log" 2>&1
 status=$?
 cat "$shared/log"

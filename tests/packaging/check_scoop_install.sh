@@ -2,7 +2,7 @@
 # Installs the x64 program as Scoop does, by its manifest, under Wine in
 # PREFIX: the zips and Windows Installer packages of the x64 tree and its
 # x86 program are made, with their SHA256SUMS and the manifests
-# (packaging/manifests.sh); then the zip that the manifest's 64bit url
+# (release/manifests.sh); then the zip that the manifest's 64bit url
 # names, checked against its hash, is unpacked from its extract_dir into a
 # version folder under C:\scoop\apps, and the manifest's bin is run through
 # a shim in C:\scoop\shims, as Scoop runs it, on folder 36. Before that,
@@ -20,6 +20,7 @@ make_work
 : "${SOURCE_DATE_EPOCH:=$epoch}"
 export SOURCE_DATE_EPOCH
 packaging=$(cd "$(dirname "$0")/../../packaging" && pwd)
+recipe=$(cd "$(dirname "$0")/../../release" && pwd)
 
 release=$work/release
 mkdir -p "$release"
@@ -29,9 +30,9 @@ for tree in "$build" "$x86_build"; do
 done
 cp "$work/zip"/*.zip "$release/"
 (cd "$release" && sha256sum -- *.zip *.msi >SHA256SUMS)
-sh "$packaging/manifests.sh" "$release" "$build/release.settings" || fail "manifests.sh"
+sh "$recipe/manifests.sh" "$release" "$build/release.settings" || fail "manifests.sh"
 here=$(dirname "$0")
-/usr/bin/python3 "$here/check_manifests.py" "$release" "$(sed -n 's/^version=//p' "$build/release.settings")" ||
+/usr/bin/python3 "$recipe/check_manifests.py" "$release" "$(sed -n 's/^version=//p' "$build/release.settings")" ||
   fail "the manifests"
 /usr/bin/python3 "$here/check_scoop_update.py" "$release" || fail "Scoop's checkver and autoupdate"
 

@@ -2,7 +2,7 @@
 # Starts or stops the Wine server of WINEPREFIX, with all of its output sent
 # away so that no test's pipe is held open by it.
 #
-# usage: tools/wine-server start|stop
+# usage: cmake/wine/server.sh start|stop   (with WINEPREFIX set)
 set -u
 : "${WINEPREFIX:?set WINEPREFIX}"
 case ${1:-} in
@@ -14,6 +14,6 @@ stop)
   wineserver -k </dev/null >/dev/null 2>&1
   exit 0 ;;
 *)
-  echo "usage: wine-server start|stop" >&2
+  echo "usage: cmake/wine/server.sh start|stop" >&2
   exit 2 ;;
 esac

@@ -12,9 +12,9 @@
 # tools/rebuild-release both make a release this way, so that the rebuild
 # checks the recipe itself.
 #
-# usage: packaging/build_release.sh TREES OUT   (in the work tree)
+# usage: release/build_release.sh TREES OUT   (in the work tree)
 set -eu
-[ $# -eq 2 ] || { echo "usage: packaging/build_release.sh TREES OUT" >&2; exit 2; }
+[ $# -eq 2 ] || { echo "usage: release/build_release.sh TREES OUT" >&2; exit 2; }
 trees=$1 out=$2
 # A release is made from a commit, a git checkout's or the one that an
 # archive records: BUILDINFO names it, and the files carry its time.
@@ -74,16 +74,16 @@ sums() {
   done | (cd "$out" && xargs sha256sum -- >SHA256SUMS)
 }
 # The sources of the commit, which build all of the above without git.
-setting() { sh packaging/cpack_setting.sh "$trees/$(tools/presets release | head -n 1)" "$1"; }
-sh packaging/make_source_tarball.sh "$out" "$(setting CPACK_PACKAGE_NAME)" "$(setting CPACK_PACKAGE_VERSION)"
+setting() { sh release/cpack_setting.sh "$trees/$(tools/presets release | head -n 1)" "$1"; }
+sh release/make_source_tarball.sh "$out" "$(setting CPACK_PACKAGE_NAME)" "$(setting CPACK_PACKAGE_VERSION)"
 sums
 # The Scoop and winget manifests name the Windows files' hashes; then they
 # are listed too.
 if [ -n "$manifest_settings" ]; then
-  sh packaging/manifests.sh "$out" "$manifest_settings"
+  sh release/manifests.sh "$out" "$manifest_settings"
   sums
 fi
 cut -f1 "$trees/release-files" | while read -r file; do
   [ -f "$out/$file" ] || { echo "build_release.sh: the recipe made no $file" >&2; exit 1; }
 done
-sh packaging/build_info.sh >"$out/BUILDINFO"
+sh release/build_info.sh >"$out/BUILDINFO"

@@ -21,7 +21,7 @@
 # signal Wine tells its parent as exit code 0: through cmd, a death shows
 # only in the output.
 #
-# usage: wine_run.sh WINE PROGRAM [ARG...]
+# usage: cmake/wine/run.sh WINE PROGRAM [ARG...]
 set -u
 wine=$1
 shift

@@ -8,8 +8,8 @@
 #
 # usage: check_login_user.sh PRESET...
 set -u
-. "$(dirname "$0")/lib.sh"
-top=$(cd "$(dirname "$0")/.." && pwd)
+. "$(dirname "$0")/../../tests/lib.sh"
+top=$(cd "$(dirname "$0")/../.." && pwd)
 make_shared
 make_theirs
 copy_to_them "$top" src || exit 2

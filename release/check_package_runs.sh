@@ -6,8 +6,8 @@
 #
 # usage: check_package_runs.sh   (in the work tree)
 set -u
-. "$(dirname "$0")/../lib.sh"
-cd "$(dirname "$0")/../.." || exit 2
+. "$(dirname "$0")/../tests/lib.sh"
+cd "$(dirname "$0")/.." || exit 2
 make_work
 
 package() { # LOCALE

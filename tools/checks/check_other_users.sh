@@ -10,7 +10,7 @@
 #
 # usage: check_other_users.sh BUILD_DIR [CTEST_ARG...]
 set -u
-. "$(dirname "$0")/lib.sh"
+. "$(dirname "$0")/../../tests/lib.sh"
 [ "$(id -u)" -eq 0 ] || { echo "not checked: only root runs tests that other users could turn against it"; exit 0; }
 tree=$(cd "$1" && pwd) || exit 2
 shift

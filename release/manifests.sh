@@ -11,7 +11,7 @@
 # nothing else, as `winget install --manifest FOLDER` reads every file
 # there.
 #
-# usage: SOURCE_DATE_EPOCH=... packaging/manifests.sh RELEASE_DIR SETTINGS
+# usage: SOURCE_DATE_EPOCH=... release/manifests.sh RELEASE_DIR SETTINGS
 set -eu
 dir=$1 settings=$2
 setting() { sed -n "s/^$1=//p" "$settings"; }

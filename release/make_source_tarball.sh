@@ -8,7 +8,7 @@
 # 0644 or 0755, with the commit's time, and gzip records no name or time:
 # the same commit gives the same bytes from a checkout and from an archive.
 #
-# usage: packaging/make_source_tarball.sh OUT NAME VERSION   (in the work tree)
+# usage: release/make_source_tarball.sh OUT NAME VERSION   (in the work tree)
 set -eu
 out=$1 name=$2 version=$3
 commit=$(sh packaging/source_commit.sh commit)

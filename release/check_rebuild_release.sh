@@ -15,9 +15,9 @@
 #
 # usage: check_rebuild_release.sh RELEASE_DIR
 set -u
-. "$(dirname "$0")/../lib.sh"
+. "$(dirname "$0")/../tests/lib.sh"
 release=$(cd "$1" && pwd) || exit 2
-top=$(cd "$(dirname "$0")/../.." && pwd)
+top=$(cd "$(dirname "$0")/.." && pwd)
 make_shared
 umask 027
 

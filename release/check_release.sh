@@ -10,7 +10,7 @@
 #   RELEASE_FILES  the release's description that build_release.sh wrote:
 #                  its files, one a line, with a tab and whom each is for
 set -u
-. "$(dirname "$0")/../lib.sh"
+. "$(dirname "$0")/../tests/lib.sh"
 dir=$1 description=$2 name=$3 version=$4
 make_work
 
@@ -25,7 +25,7 @@ listed=$(awk '{ print $2 }' "$dir/SHA256SUMS" | LC_ALL=C sort)
 [ "$listed" = "$(printf '%s\n' $files | LC_ALL=C sort)" ] ||
   fail "SHA256SUMS lists other files: $listed"
 
-/usr/bin/python3 tests/packaging/check_manifests.py "$dir" "$version" || fail "the manifests"
+/usr/bin/python3 release/check_manifests.py "$dir" "$version" || fail "the manifests"
 dpkg-deb -x "$dir/${name}_${version}_amd64.deb" "$work/deb"
 [ -s "$work/deb/usr/share/doc/$name/copyright" ] || fail "the .deb has no copyright file"
 perl tests/packaging/check_copyright.pl "$work/deb/usr/share/doc/$name/copyright" LICENSE ||

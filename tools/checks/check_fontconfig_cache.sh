@@ -9,7 +9,7 @@
 #
 # usage: check_fontconfig_cache.sh BUILD_DIR [CTEST_ARG...]
 set -u
-. "$(dirname "$0")/lib.sh"
+. "$(dirname "$0")/../../tests/lib.sh"
 tree=$(cd "$1" && pwd) || exit 2
 shift
 as_root=

@@ -4,11 +4,11 @@
 # and the first line of each tool's version, in the C locale, so that a
 # builder's language does not change it.
 #
-# usage: packaging/build_info.sh   (in the work tree, with SOURCE_DATE_EPOCH set)
+# usage: release/build_info.sh   (in the work tree, with SOURCE_DATE_EPOCH set)
 set -eu
 : "${SOURCE_DATE_EPOCH:?set SOURCE_DATE_EPOCH}"
 export LC_ALL=C
-commit=$(dirname "$0")/source_commit.sh
+commit=$(dirname "$0")/../packaging/source_commit.sh
 echo "commit: $(sh "$commit" commit)"
 echo "work tree: $(sh "$commit" changes)"
 echo "SOURCE_DATE_EPOCH: $SOURCE_DATE_EPOCH"

@@ -8,7 +8,7 @@
 #
 # usage: check_source_tarball.sh RELEASE_DIR   (in the work tree)
 set -u
-. "$(dirname "$0")/../lib.sh"
+. "$(dirname "$0")/../tests/lib.sh"
 release=$(cd "$1" && pwd) || exit 2
 make_work
 tarball=$(ls "$release"/*.tar.gz | grep -v -e '-linux-' | head -n 1)
@@ -47,7 +47,7 @@ cmp -s "$release/SHA256SUMS" "$src/build/packages/SHA256SUMS" ||
 # release's source tarball: they wrote nothing into it.
 folder=$(basename "$tarball" .tar.gz)
 mkdir "$work/again" || exit 2
-without_git sh packaging/make_source_tarball.sh "$work/again" "${folder%-*}" "${folder##*-}" ||
+without_git sh release/make_source_tarball.sh "$work/again" "${folder%-*}" "${folder##*-}" ||
   fail "no source tarball from the tree after its tests"
 cmp -s "$tarball" "$work/again/$folder.tar.gz" || {
   tar -tzf "$tarball" | sort >"$work/listed"

@@ -8,9 +8,9 @@
 #
 # usage: check_release_disorder.sh RELEASE_DIR
 set -u
-. "$(dirname "$0")/../lib.sh"
+. "$(dirname "$0")/../tests/lib.sh"
 release=$(cd "$1" && pwd) || exit 2
-top=$(cd "$(dirname "$0")/../.." && pwd)
+top=$(cd "$(dirname "$0")/.." && pwd)
 make_work
 mkdir "$work/plain" "$work/shuffled" || exit 2
 (cd "$top" && tar --exclude=./build -cf - .) | (cd "$work/plain" && tar -xf -) || exit 2
@@ -21,7 +21,7 @@ fi
 trap 'fusermount -u "$work/shuffled"; rm -rf "$work"' EXIT
 epoch=$(sed -n 's/^SOURCE_DATE_EPOCH: //p' "$release/BUILDINFO")
 echo "making the release in $work/shuffled, at $epoch"
-(cd "$work/shuffled" && SOURCE_DATE_EPOCH=$epoch sh packaging/build_release.sh build/release build/packages) \
+(cd "$work/shuffled" && SOURCE_DATE_EPOCH=$epoch sh release/build_release.sh build/release build/packages) \
   >"$work/log" 2>&1 || { tail -n 40 "$work/log"; fail "the release on the shuffling file system"; }
 cmp -s "$release/SHA256SUMS" "$work/shuffled/build/packages/SHA256SUMS" ||
   { diff "$release/SHA256SUMS" "$work/shuffled/build/packages/SHA256SUMS"; fail "the release differs"; }
