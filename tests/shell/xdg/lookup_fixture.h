@@ -66,13 +66,20 @@ struct LookupRow {
   const char *why;
 };
 
+// Sets env up with the user's home, /home/u, there, and the variables
+// given: HOME among them, or else /home/u.
+inline void with_home(FixtureEnvironment &env,
+                      const std::map<std::string, std::string> &variables) {
+  env.variables = variables;
+  env.variables.emplace("HOME", "/home/u");
+  env.put_folder("/home/u");
+}
+
 template <std::size_t N> void expect_lookups(const LookupRow (&rows)[N]) {
   for (const LookupRow &row : rows) {
     SCOPED_TRACE(row.why);
     FixtureEnvironment env;
-    env.variables = row.variables;
-    env.variables.emplace("HOME", "/home/u");
-    env.put_folder("/home/u");
+    with_home(env, row.variables);
     for (const auto &[path, entry] : row.standing)
       env.put(path, entry);
     const Result r = locate_in(env, row.id);

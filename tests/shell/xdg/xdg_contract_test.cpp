@@ -93,8 +93,7 @@ TEST(XdgShellLineFeeds, APathWithALineFeedIsNeverGiven) {
 // on its way are the user's alone.
 TEST(XdgShellModes, ThePublicFolderOutsideTheHome) {
   FixtureEnvironment env;
-  env.variables.emplace("HOME", "/home/u");
-  env.put_folder("/home/u");
+  with_home(env, {});
   env.write("/home/u/.config/user-dirs.dirs",
             "XDG_PUBLICSHARE_DIR=\"/srv/share/Public\"\n");
   EXPECT_EQ(locate_in(env, 0x802E).location, Location::path);
@@ -128,9 +127,7 @@ TEST(XdgShellContract, ALimitMetAnywhereIsNoAnswer) {
   for (const Row &row : rows) {
     SCOPED_TRACE(row.why);
     FixtureEnvironment env;
-    env.variables = row.variables;
-    env.variables.emplace("HOME", "/home/u");
-    env.put_folder("/home/u");
+    with_home(env, row.variables);
     env.put_folder("/usr/share/applications");
     env.limited.insert(row.limited);
     const Result r = locate_in(env, row.id);
@@ -192,9 +189,7 @@ TEST(XdgShellModes, WhatIsMadeHasItsOwnersMode) {
   for (const Row &row : rows) {
     SCOPED_TRACE(row.why);
     FixtureEnvironment env;
-    env.variables = row.variables;
-    env.variables.emplace("HOME", "/home/u");
-    env.put_folder("/home/u");
+    with_home(env, row.variables);
     env.write("/home/u/.config/user-dirs.dirs",
               "XDG_PUBLICSHARE_DIR=\"$HOME/.local/share/Public\"\n");
     EXPECT_EQ(locate_in(env, row.id).location, Location::path);
