@@ -71,7 +71,7 @@ for key in ("description", "homepage", "license", "checkver", "autoupdate"):
         fail(f"Scoop's manifest has no {key}")
 # LICENSE's title names the licence ("MIT License"): its SPDX name is what
 # precedes " License".
-title = (Path(__file__).parents[2] / "LICENSE").read_text().splitlines()[0]
+title = (Path(__file__).parents[1] / "LICENSE").read_text().splitlines()[0]
 licence = title.removesuffix(" License")
 if scoop["license"] != licence:
     fail(f"Scoop's licence is {scoop['license']}, LICENSE's {licence}")
