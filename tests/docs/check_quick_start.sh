@@ -2,8 +2,8 @@
 # The README's quick start, in the tree it builds: its first line installs
 # the build part, its second runs a workflow preset that the sources have,
 # and its third runs the program where that build puts it, which prints
-# the documents folder of a home that has one. (tools/test runs the
-# workflows themselves.)
+# the home, as on a fresh machine: the home holds nothing. (tools/test runs
+# the workflows themselves.)
 #
 # usage: check_quick_start.sh SOURCE_DIR
 set -u
@@ -20,9 +20,9 @@ case $workflow in
 esac
 (cd "$source" && cmake --workflow --list-presets) | grep -q "^  \"$preset\"" ||
   fail "no workflow preset '$preset'"
-mkdir -p "$work/home/Documents"
+mkdir -p "$work/home"
 # shellcheck disable=SC2086
 got=$(cd "$source" && env -i HOME="$work/home" $run) || fail "'$run' failed"
-[ "$got" = "CSIDL_PERSONAL
-$work/home/Documents" ] || fail "'$run' printed '$got'"
+[ "$got" = "
+$work/home" ] || fail "'$run' printed '$got'"
 echo "the quick start installs, builds with '$preset' and runs: $run"

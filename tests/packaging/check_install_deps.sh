@@ -1,9 +1,10 @@
 #!/bin/sh
 # tools/install-deps for a user without root or sudo, on a machine that
-# lacks every package: asked for the build part alone, it prints one
-# command for root that installs what every part of tools/test needs, the
-# i386 architecture included, and says to run the user's own command
-# again; it installs nothing itself and exits with 1. dpkg, dpkg-query
+# lacks every package: it prints one command for root, with debconf kept
+# from asking, that installs what the parts asked for need (for
+# tools/test, whatever it asks for, every part that it runs, the i386
+# architecture included), and says to run the user's own command again;
+# it installs nothing itself and exits with 1. dpkg, dpkg-query
 # and id are stand-ins, and PATH holds nothing else but grep, so that no
 # sudo is found.
 #
@@ -19,20 +20,36 @@ printf '#!/bin/sh\nexit 0\n' >"$work/bin/dpkg"
 printf '#!/bin/sh\necho "apt-get ran" >&2\nexit 3\n' >"$work/bin/apt-get"
 chmod 755 "$work/bin/"*
 ln -s "$(command -v grep)" "$work/bin/grep"
-PATH=$work/bin "$source/tools/install-deps" --for tools/test build >"$work/out" 2>"$work/err"
-status=$?
-cat "$work/err"
-[ "$status" -eq 1 ] || fail "exit status $status, wanted 1"
-[ ! -s "$work/out" ] || fail "standard output: $(cat "$work/out")"
-! grep -q 'apt-get ran' "$work/err" || fail "it ran apt-get itself"
-commands=$(grep -c '^  ' "$work/err")
-[ "$commands" -eq 1 ] || fail "$commands commands for root, wanted one"
-command=$(grep '^  ' "$work/err")
-for word in "dpkg --add-architecture i386 &&" "apt-get update &&" \
+# ask WANT_AGAIN ARG...: install-deps ARG... prints one command for root
+# and says to run WANT_AGAIN again; the command is $command.
+ask() {
+  again=$1
+  shift
+  PATH=$work/bin "$source/tools/install-deps" "$@" >"$work/out" 2>"$work/err"
+  status=$?
+  [ "$status" -eq 1 ] || { cat "$work/err"; fail "$*: exit status $status, wanted 1"; }
+  [ ! -s "$work/out" ] || fail "$*: standard output: $(cat "$work/out")"
+  ! grep -q 'apt-get ran' "$work/err" || fail "$*: it ran apt-get itself"
+  commands=$(grep -c '^  ' "$work/err")
+  [ "$commands" -eq 1 ] || fail "$*: $commands commands for root, wanted one"
+  command="$(grep '^  ' "$work/err") "
+  [ "$(tail -n 1 "$work/err")" = "install-deps: then run again, as yourself: $again" ] ||
+    fail "$*: the last line does not name the command to run again"
+}
+# has WORD...: the command has each word; lacks WORD...: none of them.
+has() { for word; do case $command in *"$word"*) ;; *) fail "the root command lacks '$word': $command" ;; esac; done; }
+lacks() { for word; do case $command in *"$word"*) fail "the root command has '$word': $command" ;; esac; done; }
+
+# For tools/test, whatever part it asks for: every part that it runs.
+ask tools/test --for tools/test build
+has "dpkg --add-architecture i386 &&" "apt-get update &&" "DEBIAN_FRONTEND=noninteractive apt-get install" \
   "apt-get install -y --no-install-recommends" " cmake " " wine32:i386 " " clang " \
-  " qemu-user-static " " rpmlint "; do
-  case "$command " in *"$word"*) ;; *) fail "the root command lacks '$word'" ;; esac
-done
-[ "$(tail -n 1 "$work/err")" = "install-deps: then run again, as yourself: tools/test" ] ||
-  fail "the last line does not name the command to run again"
-echo "one root command for every part, then the user's own command again"
+  " qemu-user-static " " rpmlint " " zsh "
+echo "ok: one root command for every part of tools/test, then tools/test again"
+# For the build part alone: that part's packages, and git only in a git
+# checkout, which the sources then are.
+ask "tools/install-deps build" build
+has "DEBIAN_FRONTEND=noninteractive apt-get install" " cmake " " man-db "
+lacks " wine32:i386 " " clang " " rpmlint " "dpkg --add-architecture"
+if [ -e "$source/.git" ]; then has " git "; else lacks " git "; fi
+echo "ok: the build part's own command, then the user's own command again"
