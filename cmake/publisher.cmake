@@ -10,8 +10,8 @@
 #   TOOL_RELEASE_URL/VERSION/FILE; the Scoop and winget manifests point at
 #   it.
 # TOOL_HOMEPAGE_URL: the tool's home page, which the packages, Add/Remove
-#   Programs and the manifests name; the winget manifests link LICENSE and
-#   CHANGELOG.md below it.
+#   Programs and the manifests name. (winget's manifests link the release's
+#   own LICENSE and CHANGELOG.md, below TOOL_RELEASE_URL.)
 set(TOOL_CONTACT "shgetspecialfolderlocation@users.example.org")
 set(TOOL_RELEASE_URL "https://releases.example.org/shgetspecialfolderlocation")
 set(TOOL_HOMEPAGE_URL "https://www.example.org/shgetspecialfolderlocation")

@@ -66,8 +66,12 @@ else()
   set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/deb_post_build.cmake)
   release_file(${TOOL_PACKAGE_NAME}_${PROJECT_VERSION}_amd64.deb
     "Debian 12, Ubuntu and their kin on x86_64")
-  # The native tree gives the sources too (make_source_tarball.sh).
+  # The native tree gives the sources too (make_source_tarball.sh), and
+  # the licence and the changelog as they stand there, which winget's
+  # manifests link.
   release_file(${release_base}.tar.gz "the sources of the release's commit, built without git")
+  release_file(LICENSE "the licence, which winget's manifests link")
+  release_file(CHANGELOG.md "what changed in each release, which winget's manifests link")
 endif()
 
 # What the release's manifests say of it (release/manifests.sh).

@@ -73,6 +73,10 @@ sums() {
     [ ! -f "$out/$file" ] || echo "$file"
   done | (cd "$out" && xargs sha256sum -- >SHA256SUMS)
 }
+# The files of the sources that the release gives as they are.
+cut -f1 "$trees/release-files" | while read -r file; do
+  [ -f "$out/$file" ] || [ ! -f "$file" ] || install -m 644 "$file" "$out/$file"
+done
 # The sources of the commit, which build all of the above without git.
 setting() { sh release/cpack_setting.sh "$trees/$(tools/presets release | head -n 1)" "$1"; }
 sh release/make_source_tarball.sh "$out" "$(setting CPACK_PACKAGE_NAME)" "$(setting CPACK_PACKAGE_VERSION)"

@@ -118,6 +118,10 @@ if locale["PackageLocale"] != wingets["version"][1]["DefaultLocale"]:
     fail(f"the default locale is {wingets['version'][1]['DefaultLocale']}, the locale file's {locale['PackageLocale']}")
 if locale["License"] != licence:
     fail(f"winget's licence is {locale['License']}, LICENSE's {licence}")
+# The licence and the release notes that winget links are the release's.
+for key, want in (("LicenseUrl", "LICENSE"), ("ReleaseNotesUrl", "CHANGELOG.md")):
+    if file_of(locale[key]) != want:
+        fail(f"winget's {key} {locale[key]} is not the release's {want}")
 if locale["PackageUrl"] != scoop["homepage"]:
     fail(f"winget's home page {locale['PackageUrl']} is not Scoop's {scoop['homepage']}")
 wingets = {kind: manifest for kind, (_, manifest) in wingets.items()}

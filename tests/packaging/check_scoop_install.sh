@@ -28,8 +28,8 @@ for tree in "$build" "$x86_build"; do
   sh "$packaging/make_package.sh" "$tree" "$work/zip" ZIP >/dev/null 2>&1 || fail "cpack in $tree"
   sh "$packaging/make_msi.sh" "$tree" "$release" || fail "make_msi.sh in $tree"
 done
-cp "$work/zip"/*.zip "$release/"
-(cd "$release" && sha256sum -- *.zip *.msi >SHA256SUMS)
+cp "$work/zip"/*.zip "$packaging/../LICENSE" "$packaging/../CHANGELOG.md" "$release/"
+(cd "$release" && sha256sum -- *.zip *.msi LICENSE CHANGELOG.md >SHA256SUMS)
 sh "$recipe/manifests.sh" "$release" "$build/release.settings" || fail "manifests.sh"
 here=$(dirname "$0")
 /usr/bin/python3 "$recipe/check_manifests.py" "$release" "$(sed -n 's/^version=//p' "$build/release.settings")" ||
