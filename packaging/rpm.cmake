@@ -34,13 +34,12 @@ set(CPACK_RPM_SPEC_MORE_DEFINE [[
 %define __os_install_post %{nil}
 ]])
 string(CONFIGURE "${CPACK_RPM_SPEC_MORE_DEFINE}" CPACK_RPM_SPEC_MORE_DEFINE @ONLY)
-# The folders that the system's own packages own.
+# The folders that the system's own packages own (filesystem, which every
+# system has). The completions' folders belong to bash-completion, zsh and
+# fish, which the package does not require: it owns them too, so that
+# removing it leaves none of them behind where those are not installed.
 set(CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION
-  /usr/share/man /usr/share/man/man1
-  /usr/share/bash-completion /usr/share/bash-completion/completions
-  /usr/share/zsh /usr/share/zsh/site-functions
-  /usr/share/fish /usr/share/fish/vendor_completions.d
-  /usr/share/licenses)
+  /usr/share/man /usr/share/man/man1 /usr/share/licenses)
 set(rpm_changelog ${PROJECT_BINARY_DIR}/rpm-changelog)
 execute_process(
   COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/changelog.sh rpm ${PROJECT_SOURCE_DIR}/CHANGELOG.md

@@ -95,9 +95,14 @@ for file; do [ -f "$root/$file" ] || fail "rpm did not install $file"; done
 rpm --root "$root" --dbpath /var/lib/rpm -e "$(rpm -qp --qf '%{NAME}' "$package")" || fail "rpm -e"
 left=$(cd "$root" && find . -path ./var -prune -o -path ./usr/lib/sysimage -prune -o ! -type d -print)
 [ -z "$left" ] || fail "rpm -e left: $left"
-# The folders that the package owns go too; those above them belong to
-# the system's own packages, which the scratch root lacks.
+# The folders that the package owns go too, the completions' among them;
+# what is left is the folders of the filesystem package, which the
+# scratch root lacks, and rpm's database.
 for folder in $(rpm -qp --qf '[%{FILEMODES:perms} %{FILENAMES}\n]' "$package" | awk '$1 ~ /^d/ { print $2 }'); do
   [ ! -e "$root$folder" ] || fail "rpm -e left $folder"
 done
+left=$(cd "$root" && find . -path ./var -prune -o -path ./usr/lib/sysimage -prune -o -type d -print |
+  grep -vx -e . -e ./usr -e ./usr/bin -e ./usr/share -e ./usr/share/man -e ./usr/share/man/man1 \
+    -e ./usr/share/licenses -e ./usr/share/doc -e ./usr/lib)
+[ -z "$left" ] || fail "rpm -e left the folders $(echo "$left" | tr '\n' ' ')"
 echo "$(basename "$package"): made the same twice, lint-clean, installed, run and removed"
