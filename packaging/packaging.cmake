@@ -43,6 +43,7 @@ if(WIN32)
     # this tree's release.settings: Scoop's, and winget's three in a zip of
     # winget-pkgs' folder layout.
     release_file(${TOOL_PACKAGE_NAME}.json "Scoop's manifest of the zips")
+    release_file(LATEST "the version, for the top of the download folder, where Scoop's checkver reads it")
     release_file(${release_base}-winget.zip "winget's manifests of the zips and the MSIs")
   endif()
 elseif(TOOL_PORTABLE)

@@ -2,9 +2,10 @@
 # Writes the Scoop and winget manifests of a release into its folder, from
 # its own files: the zips and Windows Installer packages that SHA256SUMS
 # lists there, with their hashes, each at URL/VERSION/FILE (URL the
-# TOOL_RELEASE_URL of cmake/publisher.cmake, in SETTINGS). Scoop's is one JSON file,
-# which finds a later version on the host's listing of URL/ and takes its
-# hashes from that version's SHA256SUMS. winget's are the three files of
+# TOOL_RELEASE_URL of cmake/publisher.cmake, in SETTINGS). Scoop's is one
+# JSON file, which finds the latest version in URL/LATEST (the pointer
+# written here, which the publisher puts at the top of the download
+# folder) and takes its hashes from that version's SHA256SUMS. winget's are the three files of
 # its multi-file schema, with the hashes in upper case, as winget writes
 # them, in a zip (NAME-VERSION-winget.zip) of the folder that winget-pkgs
 # keeps them in: manifests/LETTER/PUBLISHER/NAME/VERSION/, which holds
@@ -51,9 +52,8 @@ cat >"$dir/$name.json" <<JSON
     },
     "bin": "$program.exe",
     "checkver": {
-        "url": "$url/",
-        "regex": "href=\\"(?:\\\\./)?(\\\\d+\\\\.\\\\d+\\\\.\\\\d+)/\\"",
-        "reverse": true
+        "url": "$url/LATEST",
+        "regex": "^(\\\\d+\\\\.\\\\d+\\\\.\\\\d+)\\\\s*\$"
     },
     "autoupdate": {
         "architecture": {
@@ -72,6 +72,11 @@ cat >"$dir/$name.json" <<JSON
     }
 }
 JSON
+
+# The version pointer that checkver reads, which the publisher puts at the
+# top of the download folder, URL/LATEST, for each release: a host's
+# listing orders version folders by name, where 1.10.0 comes before 1.9.0.
+printf '%s\n' "$version" >"$dir/LATEST"
 
 id=$program.$program locale=en-US
 # winget-pkgs' folder of this version: the identifier's first letter in

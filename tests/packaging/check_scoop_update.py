@@ -1,14 +1,17 @@
 #!/usr/bin/python3
 """Runs a release's Scoop manifest's checkver and autoupdate as Scoop does,
-against a plain file host on 127.0.0.1 laid out as URL/VERSION/FILE: the
-release itself, and a copy relabelled as a later version (its zips' names
-and folders, and its SHA256SUMS). The manifest's URLs have their host
-replaced by the local one. checkver's regex runs over the host's listing
-of URL/ (Python's file server lists it in name order, as most hosts do),
-taking the first match, or the last under "reverse"; it must find the
-later version. autoupdate's URLs, with $version put in, must name files
-that the host has, and the hash that $baseurl/SHA256SUMS gives each file
-by its name must be the file's; its extract_dir must hold the bin.
+against a plain file host on 127.0.0.1 laid out as URL/VERSION/FILE, with
+the release's LATEST at URL/LATEST: two copies of the release relabelled
+as later versions whose names do not sort as their numbers (X.9.0 and
+X.10.0: its zips' names and folders, and its SHA256SUMS), the newer one's
+LATEST on top, as its publisher leaves it. The manifest's URLs have their
+host replaced by the local one. checkver's regex runs over what its URL
+gives (a listing of URL/ is in name order there, as on most hosts: 10
+before 9), taking the first match, or the last under "reverse"; it must
+find the newer version. autoupdate's URLs, with $version put in, must
+name files that the host has, and the hash that $baseurl/SHA256SUMS gives
+each file by its name must be the file's; its extract_dir must hold the
+bin.
 
 usage: check_scoop_update.py RELEASE_DIR"""
 import functools
@@ -48,9 +51,13 @@ def relabelled(data, old, new):
     return out.getvalue()
 
 
-def fill_host(host, release, manifest, version, later):
+def fill_host(host, release, manifest, version, labels):
     zips = [Path(entry["url"]).name for entry in manifest["architecture"].values()]
-    for label in (version, later):
+    latest = (release / "LATEST").read_text()
+    if latest != f"{version}\n":
+        fail(f"the release's LATEST says {latest!r}, not {version}")
+    (host / "LATEST").write_text(latest.replace(version, labels[-1]))
+    for label in labels:
         folder = host / label
         folder.mkdir()
         sums = []
@@ -78,8 +85,9 @@ def main(release):
         fail(f"{len(manifests)} Scoop manifests in {release}")
     manifest = json.loads(manifests[0].read_text())
     version = manifest["version"]
-    major, minor = version.split(".")[:2]
-    later = f"{major}.{int(minor) + 1}.0"
+    major = version.split(".")[0]
+    labels = (f"{major}.9.0", f"{major}.10.0")
+    later = labels[-1]
     first_url = manifest["architecture"]["64bit"]["url"]
     base = first_url[: -len(f"/{version}/{Path(first_url).name}")]
     if first_url != f"{base}/{version}/{Path(first_url).name}":
@@ -87,7 +95,7 @@ def main(release):
 
     with tempfile.TemporaryDirectory() as folder:
         host = Path(folder)
-        fill_host(host, release, manifest, version, later)
+        fill_host(host, release, manifest, version, labels)
         handler = functools.partial(QuietHandler, directory=str(host))
         server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
         threading.Thread(target=server.serve_forever, daemon=True).start()
