@@ -37,10 +37,7 @@ case $bits in
 esac
 dashdash "$@"
 shift
-make_work
-: "${SOURCE_DATE_EPOCH:=$epoch}"
-export SOURCE_DATE_EPOCH
-make_msi="$(dirname "$0")/../../packaging/make_msi.sh"
+msi_setup "$epoch"
 
 mkdir "$work/first" "$work/second" "$work/older"
 sh "$make_msi" "$build" "$work/first" || fail "make_msi.sh"

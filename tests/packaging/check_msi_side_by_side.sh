@@ -13,10 +13,7 @@ x64_build=$1 x86_build=$2 epoch=$3 prefix=$4 name=$5
 shift 5
 dashdash "$@"
 shift
-make_work
-: "${SOURCE_DATE_EPOCH:=$epoch}"
-export SOURCE_DATE_EPOCH
-make_msi="$(dirname "$0")/../../packaging/make_msi.sh"
+msi_setup "$epoch"
 for build in "$x64_build" "$x86_build"; do
   sh "$make_msi" "$build" "$work" || fail "make_msi.sh in $build"
 done

@@ -1,6 +1,9 @@
 # What the tests that install Windows Installer packages into a Wine
 # prefix share; sourced after tests/lib.sh, with "$work/wine" the script
 # that runs Wine in that prefix (write_wrapper).
+#   msi_setup EPOCH      makes $work, sets the packages' time
+#                        (SOURCE_DATE_EPOCH, else EPOCH) and $make_msi,
+#                        the script that makes a tree's package
 #   system_path          the system Path as the registry holds it
 #   save_path            keeps it (and its type) to restore, then sets a
 #                        Path of the test's own, path_before: what an
@@ -14,6 +17,13 @@
 # Wine's msiexec takes an entry out of Path but leaves the separator that
 # came with it, which Windows takes too; a test restores Path, on every
 # exit, so that the next one finds it as the prefix had it.
+
+msi_setup() {
+  make_work
+  : "${SOURCE_DATE_EPOCH:=$1}"
+  export SOURCE_DATE_EPOCH
+  make_msi=$(cd "$(dirname "$0")/../../packaging" && pwd)/make_msi.sh
+}
 
 path_key='HKLM\System\CurrentControlSet\Control\Session Manager\Environment'
 
