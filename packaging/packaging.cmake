@@ -39,8 +39,9 @@ if(WIN32)
   set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
   release_file(${release_base}-${TOOL_WINDOWS_SYSTEM}.zip "${TOOL_WINDOWS_BITS}-bit Windows, unpacked anywhere")
   if(TOOL_WINDOWS_64)
-    # The manifests of both widths' files, which manifests.sh writes from
-    # this tree's release.settings: Scoop's, and winget's three in a zip of
+    # The manifests of both widths' files, which release/scoop_manifest.sh
+    # and winget_manifests.sh write from this tree's release.settings:
+    # Scoop's with its version pointer, and winget's three in a zip of
     # winget-pkgs' folder layout.
     release_file(${TOOL_PACKAGE_NAME}.json "Scoop's manifest of the zips")
     release_file(LATEST "the version, for the top of the download folder, where Scoop's checkver reads it")
@@ -75,7 +76,7 @@ else()
   release_file(CHANGELOG.md "what changed in each release, which winget's manifests link")
 endif()
 
-# What the release's manifests say of it (release/manifests.sh).
+# What the release's manifests say of it (release/manifest_inputs.sh).
 file(WRITE ${PROJECT_BINARY_DIR}/release.settings
   "name=${TOOL_PACKAGE_NAME}\n"
   "version=${PROJECT_VERSION}\n"

@@ -5,7 +5,7 @@
 # the tree has an MSI's source). Each tree's release-files says which files
 # it gives the release; those of its packages land in OUT, and so do the
 # source tarball (make_source_tarball.sh) and the Scoop and winget
-# manifests (manifests.sh), beside SHA256SUMS and BUILDINFO
+# manifests (scoop_manifest.sh, winget_manifests.sh), beside SHA256SUMS and BUILDINFO
 # (build_info.sh). TREES/release-files is then the whole release's
 # description, which check_release.sh reads. The files carry the time of
 # SOURCE_DATE_EPOCH, or of the commit when it is not set. tools/package and
@@ -84,7 +84,8 @@ sums
 # The Scoop and winget manifests name the Windows files' hashes; then they
 # are listed too.
 if [ -n "$manifest_settings" ]; then
-  sh release/manifests.sh "$out" "$manifest_settings"
+  sh release/scoop_manifest.sh "$out" "$manifest_settings"
+  sh release/winget_manifests.sh "$out" "$manifest_settings"
   sums
 fi
 cut -f1 "$trees/release-files" | while read -r file; do

@@ -2,7 +2,7 @@
 # Installs the x64 program as Scoop does, by its manifest, under Wine in
 # PREFIX: the zips and Windows Installer packages of the x64 tree and its
 # x86 program are made, with their SHA256SUMS and the manifests
-# (release/manifests.sh); then the zip that the manifest's 64bit url
+# (release/scoop_manifest.sh, winget_manifests.sh); then the zip that the manifest's 64bit url
 # names, checked against its hash, is unpacked from its extract_dir into a
 # version folder under C:\scoop\apps, and the manifest's bin is run through
 # a shim in C:\scoop\shims, as Scoop runs it, on folder 36. Before that,
@@ -30,7 +30,8 @@ for tree in "$build" "$x86_build"; do
 done
 cp "$work/zip"/*.zip "$packaging/../LICENSE" "$packaging/../CHANGELOG.md" "$release/"
 (cd "$release" && sha256sum -- *.zip *.msi LICENSE CHANGELOG.md >SHA256SUMS)
-sh "$recipe/manifests.sh" "$release" "$build/release.settings" || fail "manifests.sh"
+sh "$recipe/scoop_manifest.sh" "$release" "$build/release.settings" || fail "scoop_manifest.sh"
+sh "$recipe/winget_manifests.sh" "$release" "$build/release.settings" || fail "winget_manifests.sh"
 here=$(dirname "$0")
 /usr/bin/python3 "$recipe/check_manifests.py" "$release" "$(sed -n 's/^version=//p' "$build/release.settings")" ||
   fail "the manifests"
