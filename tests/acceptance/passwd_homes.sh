@@ -180,6 +180,7 @@ while True:
   [ "$got" = 0 ] || fail "a FIFO swapped in: opened in $got of 500 runs: $(cat "$dir/err")"
   echo "ok: a FIFO swapped in and out is never opened"
 else
-  echo "not checked: a FIFO swapped in and out (no watch_opens given)"
+  # Only a native tree has watch_opens; the static one checks this row.
+  echo "left to the native static tree: a FIFO swapped in and out"
 fi
 rm -rf "$dir"
