@@ -10,7 +10,8 @@
 # package with other contents is another package, and installs over the
 # first as an upgrade, of the same version too. msibuild then adds what
 # wixl has no element for: the install folder appended to the system Path
-# (and taken out of it again on removal), the program as a versioned file,
+# (and taken out of it again on removal), the program as a versioned file
+# of its version resource's version and language,
 # the install folder recorded for Add/Remove Programs, and upgrades within
 # one version.
 #
@@ -33,6 +34,7 @@ code_of() { python3 -c 'import sys, uuid; print(str(uuid.uuid5(uuid.UUID(sys.arg
 contents=$(cd "$stage" && LC_ALL=C sha256sum -- * | sha256sum | cut -c1-64)
 product_code=$(code_of "product $contents") package_code=$(code_of "package $contents")
 file_version=$(python3 "$(dirname "$0")/file_version.py" "$stage/SHGetSpecialFolderLocation.exe")
+file_language=$(python3 "$(dirname "$0")/file_version.py" --language "$stage/SHGetSpecialFolderLocation.exe")
 # wixl's clock stopped at SOURCE_DATE_EPOCH, even under another faketime,
 # whose library would keep its own clock (as a rebuild "nine days on"
 # runs). A clock that ran from there would start at the real clock's
@@ -56,7 +58,7 @@ at_epoch() { env -u FAKETIME -u FAKETIME_SHARED LD_PRELOAD="$preload" TZ=UTC fak
     -q "INSERT INTO InstallExecuteSequence (Action, Sequence) VALUES ('SetInstallLocation', 1001)" \
     -q "DELETE FROM Upgrade WHERE ActionProperty = 'WIX_UPGRADE_DETECTED'" \
     -q "INSERT INTO Upgrade (UpgradeCode, VersionMax, Attributes, ActionProperty) VALUES ('$upgrade_code', '$version', 513, 'WIX_UPGRADE_DETECTED')" \
-    -q "UPDATE File SET Version = '$file_version' WHERE File = 'Program'" \
+    -q "UPDATE File SET Version = '$file_version', Language = '$file_language' WHERE File = 'Program'" \
     -q "DELETE FROM MsiFileHash WHERE File_ = 'Program'" \
     -s "$subject" "$author" "$template" "{$package_code}")
 mv "$stage/$file" "$out/"

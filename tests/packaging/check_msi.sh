@@ -80,7 +80,8 @@ other=$(ls "$work/other"/*.msi)
 
 property() { msiinfo export "$1" Property | tr -d '\r' | sed -n "s/^$2\t//p"; }
 [ "$(property "$package" ProductVersion)" = "$version" ] || fail "ProductVersion is $(property "$package" ProductVersion)"
-[ "$(property "$package" ProductName)" = SHGetSpecialFolderLocation ] || fail "ProductName"
+[ "$(property "$package" ProductName)" = "SHGetSpecialFolderLocation ($bits-bit)" ] ||
+  fail "ProductName is $(property "$package" ProductName)"
 [ "$(property "$package" Manufacturer)" = "The SHGetSpecialFolderLocation authors" ] ||
   fail "Manufacturer is $(property "$package" Manufacturer)"
 for entry in "ALLUSERS 1" "ARPNOMODIFY 1" "ARPURLINFOABOUT $homepage" "ARPCONTACT $contact" \
@@ -94,6 +95,9 @@ done
 table() { msiinfo export "$1" "$2" | tr -d '\r'; }
 [ "$(table "$package" File | awk -F '\t' '$1 == "Program" { print $5 }')" = "$version.0" ] ||
   fail "the program's File.Version is '$(table "$package" File | awk -F '\t' '$1 == "Program" { print $5 }')'"
+# Its language is its version resource's translation's, US English.
+[ "$(table "$package" File | awk -F '\t' '$1 == "Program" { print $6 }')" = 1033 ] ||
+  fail "the program's File.Language is '$(table "$package" File | awk -F '\t' '$1 == "Program" { print $6 }')'"
 ! table "$package" MsiFileHash | grep -q "^Program	" || fail "the versioned program has a hash row"
 attributes=$(table "$package" Component | awk -F '\t' '$1 == "Program" { print $4 }')
 [ "$attributes" = "$component_attributes" ] ||
@@ -189,5 +193,15 @@ msiexec 0 "$@" msiexec /x other.msi /qn
 [ "$(path_entries "$(system_path)")" = "$(path_entries "$path_before")" ] ||
   fail "after msiexec /x, Path is '$(system_path)', wanted '$path_before'"
 msiexec 69 "$@" msiexec /x "$code" /qn
+
+# Installed into a folder of the user's choice, which an upgrade keeps.
+chosen=$prefix/drive_c/Tools/SHGetSpecialFolderLocation
+msiexec 0 "$@" msiexec /i "$new" /qn 'INSTALLDIR=C:\Tools\SHGetSpecialFolderLocation'
+[ -f "$chosen/SHGetSpecialFolderLocation.exe" ] || fail "INSTALLDIR= did not install into C:\Tools"
+msiexec 0 "$@" msiexec /i other.msi /qn
+[ -f "$chosen/SHGetSpecialFolderLocation.exe" ] && [ ! -e "$installed" ] ||
+  fail "the upgrade did not keep the program in C:\Tools"
+msiexec 0 "$@" msiexec /x other.msi /qn
+[ ! -e "$chosen" ] || fail "msiexec /x left C:\Tools\SHGetSpecialFolderLocation"
 echo "$new: the same bytes twice; on Path for cmd, and off it again; installed over $old," \
-  "refused the downgrade, replaced by other contents, removed"
+  "refused the downgrade, replaced by other contents, removed; an upgrade keeps INSTALLDIR"

@@ -22,6 +22,9 @@ for code in UpgradeCode ProductCode; do
   [ "$(property x64 "$code")" != "$(property x86 "$code")" ] ||
     fail "the x64 and x86 packages share their $code $(property x64 "$code")"
 done
+# Add/Remove Programs tells them apart by name.
+[ "$(property x64 ProductName)" = "$name (64-bit)" ] && [ "$(property x86 ProductName)" = "$name (32-bit)" ] ||
+  fail "the packages are named '$(property x64 ProductName)' and '$(property x86 ProductName)'"
 
 write_wrapper "$work/wine" "$@" || exit 2
 remove_both() {
