@@ -12,6 +12,11 @@
 # TOOL_HOMEPAGE_URL: the tool's home page, which the packages, Add/Remove
 #   Programs and the manifests name. (winget's manifests link the release's
 #   own LICENSE and CHANGELOG.md, below TOOL_RELEASE_URL.)
+# TOOL_OPENPGP_FINGERPRINT: the fingerprint of the OpenPGP key that signs
+#   each release's SHA256SUMS (release/sign.sh, with TOOL_SIGN_GPG_KEY),
+#   which users check a download against; the public key is published as
+#   TOOL_RELEASE_URL/publisher.asc. Empty while the publisher signs nothing.
 set(TOOL_CONTACT "shgetspecialfolderlocation@users.example.org")
 set(TOOL_RELEASE_URL "https://releases.example.org/shgetspecialfolderlocation")
 set(TOOL_HOMEPAGE_URL "https://www.example.org/shgetspecialfolderlocation")
+set(TOOL_OPENPGP_FINGERPRINT "")

@@ -25,7 +25,8 @@ commit_time=$(sh packaging/source_commit.sh time) || {
 : "${SOURCE_DATE_EPOCH:=$commit_time}"
 export SOURCE_DATE_EPOCH
 # OUT is emptied only when all it holds is a release, as one made here
-# before left it (the files its SHA256SUMS lists, and BUILDINFO): another
+# before left it (the files its SHA256SUMS lists, BUILDINFO and the
+# signature of SHA256SUMS): another
 # folder named by mistake is left alone.
 if [ -e "$out" ] || [ -L "$out" ]; then
   [ -d "$out" ] && [ ! -L "$out" ] || {
@@ -37,7 +38,7 @@ if [ -e "$out" ] || [ -L "$out" ]; then
     case $name in . | ..) continue ;; esac
     [ -e "$file" ] || [ -L "$file" ] || continue
     if [ -f "$file" ] && [ ! -L "$file" ]; then
-      case $name in SHA256SUMS | BUILDINFO) continue ;; esac
+      case $name in SHA256SUMS | SHA256SUMS.asc | BUILDINFO) continue ;; esac
       ! awk -v name="$name" '$2 == name { found = 1 } END { exit !found }' \
         "$out/SHA256SUMS" 2>/dev/null || continue
     fi

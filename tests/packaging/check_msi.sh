@@ -204,4 +204,4 @@ msiexec 0 "$@" msiexec /i other.msi /qn
 msiexec 0 "$@" msiexec /x other.msi /qn
 [ ! -e "$chosen" ] || fail "msiexec /x left C:\Tools\SHGetSpecialFolderLocation"
 echo "$new: the same bytes twice; on Path for cmd, and off it again; installed over $old," \
-  "refused the downgrade, replaced by other contents, removed; an upgrade keeps INSTALLDIR"
+  "refused the downgrade, replaced by other contents, removed, and kept in INSTALLDIR by an upgrade"

@@ -1,0 +1,42 @@
+#!/bin/sh
+# release/sign.sh with a throwaway OpenPGP key made here, in a GNUPGHOME of
+# the test's own: the signature of a release's SHA256SUMS verifies with
+# that key, a SHA256SUMS changed by one byte fails it, and without a key
+# no SHA256SUMS.asc is left and the release says it is unsigned.
+#
+# usage: check_sign.sh
+set -u
+. "$(dirname "$0")/../lib.sh"
+sign=$(cd "$(dirname "$0")/../../release" && pwd)/sign.sh
+make_work
+# A short path for the agent's sockets, which live in the home: in /tmp,
+# the build tree's path may be too long for a socket's name.
+make_shared
+GNUPGHOME=$shared/gnupg
+export GNUPGHOME
+mkdir -m 700 "$GNUPGHOME" || exit 2
+# The agent that gpg starts for this home ends with the test.
+trap 'gpgconf --kill gpg-agent 2>/dev/null; rm -rf "$work" "$shared"' EXIT
+gpg --batch --passphrase '' --quick-gen-key 'Test Publisher <publisher@example.org>' ed25519 sign never \
+  >/dev/null 2>&1 || fail "no throwaway key could be made"
+key=$(gpg --batch --with-colons --list-secret-keys 2>/dev/null | awk -F: '$1 == "fpr" { print $10; exit }')
+[ -n "$key" ] || fail "the throwaway key has no fingerprint"
+mkdir "$work/release"
+printf '%064d  one.zip\n%064d  two.deb\n' 1 2 >"$work/release/SHA256SUMS"
+
+out=$(TOOL_SIGN_GPG_KEY=$key sh "$sign" "$work/release" 2>&1) || fail "signing failed: $out"
+case $out in *"signed with $key"*) ;; *) fail "it does not say that it signed: $out" ;; esac
+gpg --batch --verify "$work/release/SHA256SUMS.asc" "$work/release/SHA256SUMS" 2>/dev/null ||
+  fail "the signature does not verify"
+head -c 1 "$work/release/SHA256SUMS.asc" | grep -q -- - || fail "the signature is not armoured"
+echo "ok: SHA256SUMS.asc verifies with the publisher's key"
+cp "$work/release/SHA256SUMS" "$work/SHA256SUMS.changed"
+printf '3' | dd of="$work/SHA256SUMS.changed" bs=1 seek=63 conv=notrunc 2>/dev/null
+! gpg --batch --verify "$work/release/SHA256SUMS.asc" "$work/SHA256SUMS.changed" 2>/dev/null ||
+  fail "a changed SHA256SUMS verifies"
+echo "ok: a SHA256SUMS changed by one byte fails the signature"
+
+out=$(env -u TOOL_SIGN_GPG_KEY sh "$sign" "$work/release" 2>&1) || fail "without a key it failed: $out"
+[ ! -e "$work/release/SHA256SUMS.asc" ] || fail "without a key, a SHA256SUMS.asc is left"
+case $out in *"the release is unsigned"*) ;; *) fail "without a key it does not say unsigned: $out" ;; esac
+echo "ok: without a key, no signature and the release says it is unsigned"
