@@ -1,6 +1,6 @@
 # What an install puts in place, in one of three layouts:
-# - Windows: one folder with the program, the PowerShell completion, the
-#   licence, the README and the changelog;
+# - Windows: one folder with the program and TOOL_WINDOWS_FILES (the
+#   PowerShell completion, the licence, the README and the changelog);
 # - a portable Linux build: a tree for a tarball, bin/ and share/ as a
 #   prefix wants them, with the licence, the README and the changelog at
 #   its top;
@@ -32,9 +32,11 @@ if(WIN32)
   configure_file(${completions}/${program}-completion.ps1
     ${PROJECT_BINARY_DIR}/${program}-completion.ps1 @ONLY)
   install(TARGETS ${program} RUNTIME DESTINATION .)
-  install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/LICENSE
-    ${PROJECT_SOURCE_DIR}/CHANGELOG.md ${PROJECT_BINARY_DIR}/${program}-completion.ps1
-    DESTINATION .)
+  # The files beside the program, in the zip and the Windows Installer
+  # package alike (msi.cmake reads this list).
+  set(TOOL_WINDOWS_FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/LICENSE
+    ${PROJECT_SOURCE_DIR}/CHANGELOG.md ${PROJECT_BINARY_DIR}/${program}-completion.ps1)
+  install(FILES ${TOOL_WINDOWS_FILES} DESTINATION .)
   return()
 endif()
 

@@ -1,7 +1,8 @@
 #!/bin/sh
 # Makes the Windows Installer package of a Windows build tree with wixl, from
 # msi/NAME.wxs and msi/NAME.settings there (packaging/msi.cmake), into OUT.
-# The files go in as the zip has them, each given the time of
+# The program and the files beside it go in as the zip has them (the
+# settings list them), each given the time of
 # SOURCE_DATE_EPOCH; wixl runs with its clock stopped at that time, in UTC,
 # so that the same sources make the same bytes.
 #
@@ -23,8 +24,10 @@ setting() { sed -n "s/^$1=//p" "$build/msi/$name.settings"; }
 stage=$out/msi-stage
 rm -rf "$stage"
 mkdir -p "$stage"
-cp "$build/SHGetSpecialFolderLocation.exe" "$build/SHGetSpecialFolderLocation-completion.ps1" \
-  "$(dirname "$0")/../LICENSE" "$(dirname "$0")/../CHANGELOG.md" "$build/msi/$name.wxs" "$stage/"
+cp "$build/SHGetSpecialFolderLocation.exe" "$build/msi/$name.wxs" "$stage/"
+# The files beside the program, which the settings list as the zip has
+# them.
+setting beside | while IFS= read -r path; do cp "$path" "$stage/"; done
 touch -d "@$SOURCE_DATE_EPOCH" "$stage"/*
 file=$(setting file) arch=$(setting arch) template=$(setting template) version=$(setting version)
 subject=$(setting subject) author=$(setting author) namespace=$(setting namespace)

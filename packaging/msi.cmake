@@ -16,6 +16,16 @@ endfunction()
 # The width's folder, component kind, architecture and platform are
 # cmake/windows.cmake's.
 msi_code(msi_upgrade_code upgrade)
+# The files beside the program, as the zip has them (install.cmake): a
+# File row each, and a line each in the settings, which make_msi.sh copies.
+set(msi_files "")
+set(msi_file_paths "")
+foreach(path IN LISTS TOOL_WINDOWS_FILES)
+  get_filename_component(file_name ${path} NAME)
+  string(MAKE_C_IDENTIFIER "file_${file_name}" file_id)
+  string(APPEND msi_files "\n            <File Id=\"${file_id}\" Name=\"${file_name}\" Source=\"${file_name}\"/>")
+  string(APPEND msi_file_paths "beside=${path}\n")
+endforeach()
 foreach(msi_version ${PROJECT_VERSION} 0.9.0)
   msi_code(msi_component "component ${msi_version}")
   if(msi_version STREQUAL PROJECT_VERSION)
@@ -37,5 +47,6 @@ foreach(msi_version ${PROJECT_VERSION} 0.9.0)
     "namespace=${msi_namespace}\n"
     "upgrade_code={${msi_upgrade_code}}\n"
     "subject=${PROJECT_NAME} ${msi_version}\n"
-    "author=${TOOL_COMPANY}\n")
+    "author=${TOOL_COMPANY}\n"
+    "${msi_file_paths}")
 endforeach()
