@@ -12,7 +12,12 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
   "CSIDL value). On Linux it finds them the freedesktop way, from the XDG"
   "base-directory variables and user-dirs.dirs, for people at a prompt and"
   "for scripts.")
-set(CPACK_STRIP_FILES ON)
+# Stripped: the Windows program is already, at its link, and a strip of it
+# here would take an Authenticode signature off (build_release.sh signs it
+# before it is packaged).
+if(NOT WIN32)
+  set(CPACK_STRIP_FILES ON)
+endif()
 set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR}/packages)
 # The same bytes from the same sources, whatever the umask, time zone or
 # day: staging_modes.cmake sets the modes of what is archived, and

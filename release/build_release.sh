@@ -49,6 +49,32 @@ if [ -e "$out" ] || [ -L "$out" ]; then
 fi
 mkdir -p "$out"
 mkdir -p "$trees"
+# Authenticode, of each Windows program before it goes into its zip and
+# Windows Installer package, and of each package: with the publisher's
+# certificate chain and key (TOOL_SIGN_CERT, TOOL_SIGN_KEY: PEM files,
+# from the environment only; a timestamp from TOOL_SIGN_TIMESTAMP_URL when
+# set), or, for a rebuild, the signatures that take_signatures.sh took out
+# of the published files (TOOL_SIGNATURES), put back on the same bytes.
+# authenticode FILE SIGNATURE: FILE signed, SIGNATURE the name that its
+# signature goes by.
+authenticode() {
+  rm -f "$1.signed"
+  if [ -n "${TOOL_SIGNATURES-}" ]; then
+    [ -f "$TOOL_SIGNATURES/$2" ] || return 0
+    # It writes the file, then fails where it cannot check the certificate
+    # chain without the publisher's CA: the file's bytes, which the
+    # rebuild compares, tell whether the signature is the published one.
+    osslsigncode attach-signature -sigin "$TOOL_SIGNATURES/$2" -in "$1" -out "$1.signed" \
+      >/dev/null 2>&1 || true
+    [ -f "$1.signed" ] || { echo "build_release.sh: the signature $2 cannot be put on $1" >&2; exit 1; }
+  elif [ -n "${TOOL_SIGN_CERT-}" ] && [ -n "${TOOL_SIGN_KEY-}" ]; then
+    osslsigncode sign -certs "$TOOL_SIGN_CERT" -key "$TOOL_SIGN_KEY" -h sha256 \
+      ${TOOL_SIGN_TIMESTAMP_URL:+-ts "$TOOL_SIGN_TIMESTAMP_URL"} -in "$1" -out "$1.signed" >/dev/null
+  else
+    return 0
+  fi
+  mv "$1.signed" "$1"
+}
 : >"$trees/release-files"
 manifest_settings=
 for preset in $(tools/presets release); do
@@ -56,9 +82,24 @@ for preset in $(tools/presets release); do
   rm -rf "$tree/packages"
   cmake --preset "$preset" -B "$tree" -DBUILD_TESTING=OFF >/dev/null
   cmake --build "$tree" -j "$(nproc)" >/dev/null
+  # A Windows tree's program is signed for its packages, then put back as
+  # built, so that the tree stays as its build left it.
+  windows=no
+  [ ! -f "$tree/msi/SHGetSpecialFolderLocation.settings" ] || windows=yes
+  if [ "$windows" = yes ]; then
+    program=$tree/SHGetSpecialFolderLocation.exe
+    # A run that stopped before it put the program back left it aside.
+    [ ! -f "$program.as-built" ] || mv "$program.as-built" "$program"
+    cp -p "$program" "$program.as-built"
+    authenticode "$program" "$(cut -f1 "$tree/release-files" | grep -- '-windows-.*\.zip$').exe.sig"
+  fi
   sh packaging/make_package.sh "$tree" "$tree/packages" >/dev/null
-  [ ! -f "$tree/msi/SHGetSpecialFolderLocation.settings" ] ||
+  if [ "$windows" = yes ]; then
     sh packaging/make_msi.sh "$tree" "$tree/packages"
+    msi=$(cut -f1 "$tree/release-files" | grep '\.msi$')
+    authenticode "$tree/packages/$msi" "$msi.sig"
+    mv "$program.as-built" "$program"
+  fi
   cat "$tree/release-files" >>"$trees/release-files"
   cut -f1 "$tree/release-files" | while read -r file; do
     [ ! -f "$tree/packages/$file" ] || cp "$tree/packages/$file" "$out/"

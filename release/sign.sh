@@ -6,7 +6,9 @@
 # release is unsigned. The key never enters the repository: it reaches the
 # release from the environment; a key other than the one that
 # cmake/publisher.cmake names, where it names one, is refused. The Windows
-# programs and packages are not Authenticode-signed here: it says so.
+# programs and packages are Authenticode-signed by the recipe itself
+# (build_release.sh, TOOL_SIGN_CERT and TOOL_SIGN_KEY); this says whether
+# they were.
 #
 # usage: release/sign.sh RELEASE_DIR
 set -eu
@@ -32,4 +34,8 @@ else
   }
   echo "sign.sh: SHA256SUMS is signed with $TOOL_SIGN_GPG_KEY: SHA256SUMS.asc"
 fi
-echo "sign.sh: the Windows programs and packages are not Authenticode-signed"
+if [ -n "${TOOL_SIGN_CERT-}" ] && [ -n "${TOOL_SIGN_KEY-}" ]; then
+  echo "sign.sh: the Windows programs and packages are Authenticode-signed with $TOOL_SIGN_CERT"
+else
+  echo "sign.sh: the Windows programs and packages are not Authenticode-signed (set TOOL_SIGN_CERT and TOOL_SIGN_KEY)"
+fi
