@@ -1,10 +1,9 @@
 #!/bin/sh
 # Checks the release files that tools/package makes: the files that the
-# release's description names, their SHA256SUMS, the manifests, the
-# licence in each, and that the portable programs write the same bytes,
-# with the same exit status, as the .deb's program over the usage, bad
-# arguments and the folder IDs 0 to 64. The docs' examples and table of
-# the release files are tools/test's checks, not the release's.
+# release's description names, their SHA256SUMS, the manifests and the
+# licence in each. check_programs_agree.sh compares the programs; the
+# docs' examples and table of the release files are tools/test's checks,
+# not the release's.
 #
 # usage: check_release.sh PACKAGES_DIR RELEASE_FILES NAME VERSION
 #   RELEASE_FILES  the release's description that build_release.sh wrote:
@@ -39,40 +38,4 @@ for arch in x86 x64; do
     fail "the $arch zip has no LICENSE"
   cmp -s "$work/LICENSE.$arch" LICENSE || fail "the $arch zip's LICENSE differs"
 done
-
-# A fixture environment with a user-dirs.dirs, and a home that holds some
-# of the folders.
-mkdir -p "$work/config" "$work/home/Papers" "$work/home/.config" "$work/home/Desktop"
-printf '%s\n' 'XDG_DOCUMENTS_DIR="$HOME/Papers"' 'XDG_MUSIC_DIR="/srv/music"' \
-  >"$work/config/user-dirs.dirs"
-set -- "$work/deb/usr/bin/SHGetSpecialFolderLocation" \
-  "$work/$base-linux-x86_64/bin/SHGetSpecialFolderLocation" \
-  "qemu-aarch64-static $work/$base-linux-aarch64/bin/SHGetSpecialFolderLocation"
-outcomes() { # PROGRAM
-  run() {
-    # shellcheck disable=SC2086
-    env -i HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_DATA_DIRS=/opt/share \
-      $program "$@"
-    echo "status $?"
-  }
-  program=$1
-  run
-  for argument in "" abc - -1 0x 0x1A 032 -0 26abc 99999999999 0x8005; do
-    run "$argument"
-  done
-  run 26 extra
-  id=0
-  while [ "$id" -le 64 ]; do
-    run "$id"
-    id=$((id + 1))
-  done
-}
-outcomes "$1" >"$work/deb.out" 2>&1
-for program in "$2" "$3"; do
-  outcomes "$program" >"$work/other.out" 2>&1
-  cmp -s "$work/deb.out" "$work/other.out" || {
-    diff "$work/deb.out" "$work/other.out" | head -n 20
-    fail "$program writes otherwise than the .deb's program"
-  }
-done
-echo "the $(echo $files | wc -w) release files check, and the three Linux programs agree"
+echo "the $(echo $files | wc -w) release files check, with their sums, manifests and licences"
