@@ -14,13 +14,8 @@ set -u
 trees=$1
 make_work
 make_shared
-GNUPGHOME=$shared/gnupg
-export GNUPGHOME
-mkdir -m 700 "$GNUPGHOME" || exit 2
-trap 'gpgconf --kill gpg-agent 2>/dev/null; rm -rf "$work" "$shared"' EXIT
-gpg --batch --passphrase '' --quick-gen-key 'Test Publisher <publisher@example.org>' ed25519 sign never \
-  >/dev/null 2>&1 || fail "no throwaway OpenPGP key could be made"
-key=$(gpg --batch --with-colons --list-secret-keys 2>/dev/null | awk -F: '$1 == "fpr" { print $10; exit }')
+throwaway_gpg_key
+key=$gpg_key
 keys=$work/keys
 mkdir -m 700 "$keys" || exit 2
 (

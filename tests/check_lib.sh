@@ -82,6 +82,16 @@ FAKES=$work/bin
 row "as_namespace_root goes on as root" 0 "ran with a b " namespace a b
 rm "$work/bin/id"
 
+# throwaway_gpg_key: a key that signs, in a home of its own, which is gone
+# when the script ends (its agent ends with it: gpg-agent leaves once its
+# socket goes).
+script gpgkey 'make_shared; throwaway_gpg_key; echo "$GNUPGHOME" >"$1"; echo x >"$shared/signed" &&
+  gpg --batch --local-user "$gpg_key" --detach-sign "$shared/signed" &&
+  gpg --batch --verify "$shared/signed.sig" "$shared/signed" 2>/dev/null && echo "signed by a key of ${#gpg_key} digits"'
+row "throwaway_gpg_key makes a key that signs" 0 "signed by a key of 40 digits" gpgkey "$work/gpghome"
+home=$(cat "$work/gpghome")
+[ ! -e "$home" ] || wrong "throwaway_gpg_key left $home"
+
 # What make_theirs hands out, and that nothing of it is left.
 script theirs 'make_shared; make_theirs; echo "$shared" >"$1"; as_them '"'"'echo "$(id -u) $(umask) $(stat -c %u:%a .)" && mkdir -p a/b && : >a/b/c && chmod 0 a'"'"''
 if [ "$(id -u)" -eq 0 ]; then

@@ -22,6 +22,11 @@
 #                    a pipe
 #   quote_words WORD...      the words as a shell command line
 #   write_wrapper FILE COMMAND...  a script FILE that runs COMMAND
+#   throwaway_gpg_key  makes an OpenPGP key in a GNUPGHOME of its own in
+#                    $shared (make_shared first: a short path for the
+#                    agent's sockets), exported, and its fingerprint
+#                    $gpg_key; the agent ends and the home goes with the
+#                    script
 #   as_namespace_root WHAT [UNSHARE_OPTION...] -- ARG...
 #                    run by a user other than root, runs this script again,
 #                    with the ARGs, as root of a user namespace of its own
@@ -87,6 +92,17 @@ write_wrapper() {
     echo '#!/bin/sh'
     echo "exec$(quote_words "$@") \"\$@\""
   } >"$wrapper" && chmod 755 "$wrapper"
+}
+
+throwaway_gpg_key() {
+  GNUPGHOME=$shared/gnupg
+  export GNUPGHOME
+  mkdir -m 700 "$GNUPGHOME" || exit 2
+  trap 'gpgconf --kill gpg-agent 2>/dev/null; rm -rf "${work-}" "$shared"' EXIT
+  gpg --batch --passphrase '' --quick-gen-key 'Test Publisher <publisher@example.org>' ed25519 sign never \
+    >/dev/null 2>&1 || fail "no throwaway OpenPGP key could be made"
+  gpg_key=$(gpg --batch --with-colons --list-secret-keys 2>/dev/null | awk -F: '$1 == "fpr" { print $10; exit }')
+  [ -n "$gpg_key" ] || fail "the throwaway OpenPGP key has no fingerprint"
 }
 
 as_namespace_root() {

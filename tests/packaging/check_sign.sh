@@ -9,18 +9,9 @@ set -u
 . "$(dirname "$0")/../lib.sh"
 sign=$(cd "$(dirname "$0")/../../release" && pwd)/sign.sh
 make_work
-# A short path for the agent's sockets, which live in the home: in /tmp,
-# the build tree's path may be too long for a socket's name.
 make_shared
-GNUPGHOME=$shared/gnupg
-export GNUPGHOME
-mkdir -m 700 "$GNUPGHOME" || exit 2
-# The agent that gpg starts for this home ends with the test.
-trap 'gpgconf --kill gpg-agent 2>/dev/null; rm -rf "$work" "$shared"' EXIT
-gpg --batch --passphrase '' --quick-gen-key 'Test Publisher <publisher@example.org>' ed25519 sign never \
-  >/dev/null 2>&1 || fail "no throwaway key could be made"
-key=$(gpg --batch --with-colons --list-secret-keys 2>/dev/null | awk -F: '$1 == "fpr" { print $10; exit }')
-[ -n "$key" ] || fail "the throwaway key has no fingerprint"
+throwaway_gpg_key
+key=$gpg_key
 mkdir "$work/release"
 printf '%064d  one.zip\n%064d  two.deb\n' 1 2 >"$work/release/SHA256SUMS"
 
