@@ -24,11 +24,17 @@ set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
   OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 set(program SHGetSpecialFolderLocation)
 set(completions ${PROJECT_SOURCE_DIR}/completions)
+# The one folder of the zip and of the portable tarball, and their names
+# less the suffix (packaging.cmake).
+if(WIN32)
+  set(TOOL_RELEASE_FOLDER ${package_name}-${PROJECT_VERSION}-${TOOL_WINDOWS_SYSTEM})
+elseif(TOOL_PORTABLE)
+  set(TOOL_RELEASE_FOLDER ${package_name}-${PROJECT_VERSION}-linux-${CMAKE_SYSTEM_PROCESSOR})
+endif()
 
 if(WIN32)
-  # The system in the zip's name (packaging.cmake); the completion's
-  # comment names the folder that the zip unpacks to, as the README does.
-  set(TOOL_RELEASE_FOLDER ${package_name}-${PROJECT_VERSION}-${TOOL_WINDOWS_SYSTEM})
+  # The completion's comment names the folder that the zip unpacks to, as
+  # the README does.
   configure_file(${completions}/${program}-completion.ps1
     ${PROJECT_BINARY_DIR}/${program}-completion.ps1 @ONLY)
   install(TARGETS ${program} RUNTIME DESTINATION .)

@@ -1,8 +1,8 @@
 #!/bin/sh
 # Makes the Windows Installer package of a Windows build tree with wixl, from
-# msi/NAME.wxs and msi/NAME.settings there (packaging/msi.cmake), into OUT.
-# The program and the files beside it go in as the zip has them (the
-# settings list them), each given the time of
+# msi/NAME.wxs there and what the tree's release.description says of it
+# (packaging/msi.cmake), into OUT. The program and the files beside it go
+# in as the zip has them (the description lists them), each given the time of
 # SOURCE_DATE_EPOCH; wixl runs with its clock stopped at that time, in UTC,
 # so that the same sources make the same bytes.
 #
@@ -20,16 +20,16 @@
 set -eu
 build=$1 out=$2 name=${3:-SHGetSpecialFolderLocation}
 : "${SOURCE_DATE_EPOCH:?set SOURCE_DATE_EPOCH}"
-setting() { sed -n "s/^$1=//p" "$build/msi/$name.settings"; }
+setting() { sh "$(dirname "$0")/description.sh" "$build/release.description" msi "$name" "$1"; }
 stage=$out/msi-stage
 rm -rf "$stage"
 mkdir -p "$stage"
 cp "$build/SHGetSpecialFolderLocation.exe" "$build/msi/$name.wxs" "$stage/"
-# The files beside the program, which the settings list as the zip has
-# them.
+# The files beside the program, which the description lists as the zip
+# has them.
 setting beside | while IFS= read -r path; do cp "$path" "$stage/"; done
 touch -d "@$SOURCE_DATE_EPOCH" "$stage"/*
-file=$(setting file) arch=$(setting arch) template=$(setting template) version=$(setting version)
+file=$(setting file) arch=$(setting arch) template="$(setting platform);1033" version=$(setting version)
 subject=$(setting subject) author=$(setting author) namespace=$(setting namespace)
 upgrade_code=$(setting upgrade_code)
 # A name-based code (UUID version 5), as msi.cmake derives the others.

@@ -17,36 +17,40 @@ endfunction()
 # cmake/windows.cmake's.
 msi_code(msi_upgrade_code upgrade)
 # The files beside the program, as the zip has them (install.cmake): a
-# File row each, and a line each in the settings, which make_msi.sh copies.
+# File row each, and a beside line each in the description, which
+# make_msi.sh copies.
 set(msi_files "")
-set(msi_file_paths "")
 foreach(path IN LISTS TOOL_WINDOWS_FILES)
   get_filename_component(file_name ${path} NAME)
   string(MAKE_C_IDENTIFIER "file_${file_name}" file_id)
   string(APPEND msi_files "\n            <File Id=\"${file_id}\" Name=\"${file_name}\" Source=\"${file_name}\"/>")
-  string(APPEND msi_file_paths "beside=${path}\n")
 endforeach()
 foreach(msi_version ${PROJECT_VERSION} 0.9.0)
   msi_code(msi_component "component ${msi_version}")
+  set(msi_file ${TOOL_PACKAGE_NAME}-${msi_version}-${TOOL_WINDOWS_SYSTEM}.msi)
   if(msi_version STREQUAL PROJECT_VERSION)
     set(msi_name ${PROJECT_NAME})
-    release_file(${TOOL_PACKAGE_NAME}-${msi_version}-${TOOL_WINDOWS_SYSTEM}.msi
+    release_file(${msi_file} msi windows ${TOOL_MSI_ARCH} ${TOOL_WINDOWS_BITS}
       "${TOOL_WINDOWS_BITS}-bit Windows, installed by Windows Installer")
   else()
     set(msi_name older)
   endif()
   configure_file(${CMAKE_CURRENT_LIST_DIR}/msi.wxs.in ${PROJECT_BINARY_DIR}/msi/${msi_name}.wxs @ONLY)
-  # What make_msi.sh needs besides the source: the package's file name, its
-  # width and version, the codes' namespace, the UpgradeCode and the
+  # What make_msi.sh needs besides the source: the source's name, the
+  # package's width and version, the codes' namespace, the UpgradeCode and the
   # summary's fields.
-  file(WRITE ${PROJECT_BINARY_DIR}/msi/${msi_name}.settings
-    "file=${TOOL_PACKAGE_NAME}-${msi_version}-${TOOL_WINDOWS_SYSTEM}.msi\n"
-    "arch=${TOOL_MSI_ARCH}\n"
-    "version=${msi_version}\n"
-    "template=${TOOL_MSI_PLATFORM};1033\n"
-    "namespace=${msi_namespace}\n"
-    "upgrade_code={${msi_upgrade_code}}\n"
-    "subject=${PROJECT_NAME} ${msi_version}\n"
-    "author=${TOOL_COMPANY}\n"
-    "${msi_file_paths}")
+  foreach(setting
+      "source;${msi_name}"
+      "arch;${TOOL_MSI_ARCH}"
+      "version;${msi_version}"
+      "platform;${TOOL_MSI_PLATFORM}"
+      "namespace;${msi_namespace}"
+      "upgrade_code;{${msi_upgrade_code}}"
+      "subject;${PROJECT_NAME} ${msi_version}"
+      "author;${TOOL_COMPANY}")
+    describe(msi ${msi_file} ${setting})
+  endforeach()
+  foreach(path IN LISTS TOOL_WINDOWS_FILES)
+    describe(msi ${msi_file} beside ${path})
+  endforeach()
 endforeach()

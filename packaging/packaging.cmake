@@ -28,41 +28,70 @@ configure_file(${CMAKE_CURRENT_LIST_DIR}/cpack_options.cmake.in
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/cpack_options.cmake)
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/staging_modes.cmake)
 
-# What this tree gives a release, one file a line: its name, a tab, and
-# whom it is for (release-files in the build tree). The release recipe
-# (build_release.sh), its check (check_release.sh) and the docs' table of
-# release files read it; a new kind of package adds its line here.
-function(release_file name for)
-  set_property(GLOBAL APPEND PROPERTY tool_release_files "${name}\t${for}")
+# The release's description (release.description in the build tree, which
+# packaging/description.sh reads and build_release.sh merges for the whole
+# release): what the release says of itself, each file that this tree
+# gives it, and what its Windows Installer package needs (msi.cmake). The
+# recipe, its checks, the manifests and the docs' table of release files
+# read it; a new kind of package adds its release_file() line here.
+#   release_file(NAME KIND PLATFORM ARCH BITS FOR): KIND deb, rpm, tarball,
+#   zip, msi, scoop, winget, pointer, source or text; PLATFORM linux,
+#   windows or any; ARCH and BITS - where the file has none; FOR whom it
+#   is for.
+function(describe)
+  list(JOIN ARGN "\t" line)
+  set_property(GLOBAL APPEND PROPERTY tool_release_description "${line}")
 endfunction()
-set(release_base ${TOOL_PACKAGE_NAME}-${PROJECT_VERSION})
+function(release_file name kind platform arch bits for)
+  describe(file ${name} ${kind} ${platform} ${arch} ${bits} "${for}")
+endfunction()
+foreach(setting
+    "name;${TOOL_PACKAGE_NAME}"
+    "version;${PROJECT_VERSION}"
+    "url;${TOOL_RELEASE_URL}"
+    "program;${PROJECT_NAME}"
+    "description;${PROJECT_DESCRIPTION}"
+    "publisher;${TOOL_COMPANY}"
+    "homepage;${TOOL_HOMEPAGE_URL}"
+    "license;${TOOL_LICENSE}"
+    "copyright;${TOOL_COPYRIGHT}")
+  describe(release ${setting})
+endforeach()
 
 if(WIN32)
   include(${CMAKE_CURRENT_LIST_DIR}/msi.cmake)
   set(CPACK_GENERATOR ZIP)
-  set(CPACK_SYSTEM_NAME ${TOOL_WINDOWS_SYSTEM})
+  set(CPACK_PACKAGE_FILE_NAME ${TOOL_RELEASE_FOLDER})
   set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
-  release_file(${release_base}-${TOOL_WINDOWS_SYSTEM}.zip "${TOOL_WINDOWS_BITS}-bit Windows, unpacked anywhere")
+  release_file(${TOOL_RELEASE_FOLDER}.zip zip windows ${TOOL_MSI_ARCH} ${TOOL_WINDOWS_BITS}
+    "${TOOL_WINDOWS_BITS}-bit Windows, unpacked anywhere")
   if(TOOL_WINDOWS_64)
     # The manifests of both widths' files, which release/scoop_manifest.sh
-    # and winget_manifests.sh write from this tree's release.settings:
+    # and winget_manifests.sh write from the release's description:
     # Scoop's with its version pointer, and winget's three in a zip of
     # winget-pkgs' folder layout.
-    release_file(${TOOL_PACKAGE_NAME}.json "Scoop's manifest of the zips")
-    release_file(LATEST "the version, for the top of the download folder, where Scoop's checkver reads it")
-    release_file(${release_base}-winget.zip "winget's manifests of the zips and the MSIs")
+    release_file(${TOOL_PACKAGE_NAME}.json scoop windows - - "Scoop's manifest of the zips")
+    release_file(LATEST pointer any - -
+      "the version, for the top of the download folder, where Scoop's checkver reads it")
+    release_file(${TOOL_PACKAGE_NAME}-${PROJECT_VERSION}-winget.zip winget windows - -
+      "winget's manifests of the zips and the MSIs")
   endif()
 elseif(TOOL_PORTABLE)
   set(CPACK_GENERATOR TGZ)
-  set(CPACK_SYSTEM_NAME linux-${CMAKE_SYSTEM_PROCESSOR})
+  set(CPACK_PACKAGE_FILE_NAME ${TOOL_RELEASE_FOLDER})
   set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
-  release_file(${release_base}-linux-${CMAKE_SYSTEM_PROCESSOR}.tar.gz
+  release_file(${TOOL_RELEASE_FOLDER}.tar.gz tarball linux ${CMAKE_SYSTEM_PROCESSOR} -
     "any Linux on ${CMAKE_SYSTEM_PROCESSOR}, whatever its C library or age")
 elseif(TOOL_RPM)
   include(${CMAKE_CURRENT_LIST_DIR}/rpm.cmake)
 else()
   set(CPACK_GENERATOR DEB)
-  set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+  # Debian's name of the architecture, in the package and its file name.
+  set(deb_architecture_x86_64 amd64)
+  set(deb_architecture_aarch64 arm64)
+  set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${deb_architecture_${CMAKE_SYSTEM_PROCESSOR}})
+  set(CPACK_DEBIAN_FILE_NAME
+    ${TOOL_PACKAGE_NAME}_${PROJECT_VERSION}_${CPACK_DEBIAN_PACKAGE_ARCHITECTURE}.deb)
   set(CPACK_DEBIAN_PACKAGE_SECTION utils)
   set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
   set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${TOOL_HOMEPAGE_URL}")
@@ -71,30 +100,19 @@ else()
   set(CPACK_SET_DESTDIR OFF)
   set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
   set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/deb_post_build.cmake)
-  release_file(${TOOL_PACKAGE_NAME}_${PROJECT_VERSION}_amd64.deb
-    "Debian 12, Ubuntu and their kin on x86_64")
+  release_file(${CPACK_DEBIAN_FILE_NAME} deb linux ${CPACK_DEBIAN_PACKAGE_ARCHITECTURE} -
+    "Debian 12, Ubuntu and their kin on ${CMAKE_SYSTEM_PROCESSOR}")
   # The native tree gives the sources too (make_source_tarball.sh), and
   # the licence and the changelog as they stand there, which winget's
   # manifests link.
-  release_file(${release_base}.tar.gz "the sources of the release's commit, built without git")
-  release_file(LICENSE "the licence, which winget's manifests link")
-  release_file(CHANGELOG.md "what changed in each release, which winget's manifests link")
+  release_file(${TOOL_PACKAGE_NAME}-${PROJECT_VERSION}.tar.gz source any - -
+    "the sources of the release's commit, built without git")
+  release_file(LICENSE text any - - "the licence, which winget's manifests link")
+  release_file(CHANGELOG.md text any - - "what changed in each release, which winget's manifests link")
 endif()
-
-# What the release's manifests say of it (release/manifest_inputs.sh).
-file(WRITE ${PROJECT_BINARY_DIR}/release.settings
-  "name=${TOOL_PACKAGE_NAME}\n"
-  "version=${PROJECT_VERSION}\n"
-  "url=${TOOL_RELEASE_URL}\n"
-  "program=${PROJECT_NAME}\n"
-  "description=${PROJECT_DESCRIPTION}\n"
-  "publisher=${TOOL_COMPANY}\n"
-  "homepage=${TOOL_HOMEPAGE_URL}\n"
-  "license=${TOOL_LICENSE}\n"
-  "copyright=${TOOL_COPYRIGHT}\n")
 
 include(CPack)
 
-get_property(release_files GLOBAL PROPERTY tool_release_files)
-list(JOIN release_files "\n" release_files)
-file(WRITE ${PROJECT_BINARY_DIR}/release-files "${release_files}\n")
+get_property(description GLOBAL PROPERTY tool_release_description)
+list(JOIN description "\n" description)
+file(WRITE ${PROJECT_BINARY_DIR}/release.description "${description}\n")

@@ -2,12 +2,14 @@
 # The one recipe of the release files. Each release preset
 # (tools/presets release) is built, without its tests, in a tree of its own
 # under TREES and packaged there (make_package.sh, and make_msi.sh where
-# the tree has an MSI's source). Each tree's release-files says which files
-# it gives the release; those of its packages land in OUT, and so do the
-# source tarball (make_source_tarball.sh) and the Scoop and winget
-# manifests (scoop_manifest.sh, winget_manifests.sh), beside SHA256SUMS and BUILDINFO
-# (build_info.sh). TREES/release-files is then the whole release's
-# description, which check_release.sh reads. The files carry the time of
+# the tree gives an MSI). Each tree's release.description says which files
+# it gives the release (packaging/description.sh reads it); those of its
+# packages land in OUT, and so do the source tarball
+# (make_source_tarball.sh) and the Scoop and winget manifests
+# (scoop_manifest.sh, winget_manifests.sh), beside SHA256SUMS and
+# BUILDINFO (build_info.sh). TREES/release.description, the trees' merged,
+# is then the whole release's description, which the manifests, the
+# release's checks and the docs' table read. The files carry the time of
 # SOURCE_DATE_EPOCH, or of the commit when it is not set. tools/package and
 # tools/rebuild-release both make a release this way, so that the rebuild
 # checks the recipe itself.
@@ -75,8 +77,8 @@ authenticode() {
   fi
   mv "$1.signed" "$1"
 }
-: >"$trees/release-files"
-manifest_settings=
+: >"$trees/release.description"
+describe() { sh packaging/description.sh "$@"; }
 for preset in $(tools/presets release); do
   tree=$trees/$preset
   rm -rf "$tree/packages"
@@ -84,53 +86,46 @@ for preset in $(tools/presets release); do
   cmake --build "$tree" -j "$(nproc)" >/dev/null
   # A Windows tree's program is signed for its packages, then put back as
   # built, so that the tree stays as its build left it.
-  windows=no
-  [ ! -f "$tree/msi/SHGetSpecialFolderLocation.settings" ] || windows=yes
-  if [ "$windows" = yes ]; then
-    program=$tree/SHGetSpecialFolderLocation.exe
+  msi=$(describe "$tree/release.description" files kind=msi) || msi=
+  if [ -n "$msi" ]; then
+    program=$tree/$(describe "$tree/release.description" release program).exe
     # A run that stopped before it put the program back left it aside.
     [ ! -f "$program.as-built" ] || mv "$program.as-built" "$program"
     cp -p "$program" "$program.as-built"
-    authenticode "$program" "$(cut -f1 "$tree/release-files" | grep -- '-windows-.*\.zip$').exe.sig"
+    authenticode "$program" "$(describe "$tree/release.description" files kind=zip).exe.sig"
   fi
   sh packaging/make_package.sh "$tree" "$tree/packages" >/dev/null
-  if [ "$windows" = yes ]; then
+  if [ -n "$msi" ]; then
     sh packaging/make_msi.sh "$tree" "$tree/packages"
-    msi=$(cut -f1 "$tree/release-files" | grep '\.msi$')
     authenticode "$tree/packages/$msi" "$msi.sig"
     mv "$program.as-built" "$program"
   fi
-  cat "$tree/release-files" >>"$trees/release-files"
-  cut -f1 "$tree/release-files" | while read -r file; do
+  describe merge "$trees/release.description" "$tree/release.description" >"$trees/merged"
+  mv "$trees/merged" "$trees/release.description"
+  describe "$tree/release.description" files | while read -r file; do
     [ ! -f "$tree/packages/$file" ] || cp "$tree/packages/$file" "$out/"
   done
-  # The tree that lists the manifests says what they say.
-  if cut -f1 "$tree/release-files" | grep -q '\.json$'; then
-    manifest_settings=$tree/release.settings
-  fi
 done
+description=$trees/release.description
 # SHA256SUMS of the release files that OUT holds so far, in name order.
 sums() {
-  cut -f1 "$trees/release-files" | LC_ALL=C sort | while read -r file; do
+  describe "$description" files | LC_ALL=C sort | while read -r file; do
     [ ! -f "$out/$file" ] || echo "$file"
   done | (cd "$out" && xargs sha256sum -- >SHA256SUMS)
 }
 # The files of the sources that the release gives as they are.
-cut -f1 "$trees/release-files" | while read -r file; do
-  [ -f "$out/$file" ] || [ ! -f "$file" ] || install -m 644 "$file" "$out/$file"
+describe "$description" files kind=text | while read -r file; do
+  install -m 644 "$file" "$out/$file"
 done
 # The sources of the commit, which build all of the above without git.
-setting() { sh release/cpack_setting.sh "$trees/$(tools/presets release | head -n 1)" "$1"; }
-sh release/make_source_tarball.sh "$out" "$(setting CPACK_PACKAGE_NAME)" "$(setting CPACK_PACKAGE_VERSION)"
+sh release/make_source_tarball.sh "$out" "$(describe "$description" files kind=source)"
 sums
 # The Scoop and winget manifests name the Windows files' hashes; then they
 # are listed too.
-if [ -n "$manifest_settings" ]; then
-  sh release/scoop_manifest.sh "$out" "$manifest_settings"
-  sh release/winget_manifests.sh "$out" "$manifest_settings"
-  sums
-fi
-cut -f1 "$trees/release-files" | while read -r file; do
+sh release/scoop_manifest.sh "$out" "$description"
+sh release/winget_manifests.sh "$out" "$description"
+sums
+describe "$description" files | while read -r file; do
   [ -f "$out/$file" ] || { echo "build_release.sh: the recipe made no $file" >&2; exit 1; }
 done
 sh release/build_info.sh >"$out/BUILDINFO"

@@ -5,15 +5,18 @@
 # in a fixture environment with a user-dirs.dirs and a home that holds
 # some of the folders.
 #
-# usage: check_programs_agree.sh PACKAGES_DIR NAME VERSION   (in the work tree)
+# usage: check_programs_agree.sh PACKAGES_DIR DESCRIPTION   (in the work tree)
+#   DESCRIPTION  the release's description that build_release.sh merged
 set -u
 . "$(dirname "$0")/../tests/lib.sh"
-dir=$1 name=$2 version=$3
+dir=$1 description=$2
 make_work
-base=$name-$version
-dpkg-deb -x "$dir/${name}_${version}_amd64.deb" "$work/deb" || fail "cannot unpack the .deb"
-for arch in x86_64 aarch64; do
-  tar -xzf "$dir/$base-linux-$arch.tar.gz" -C "$work" || fail "cannot unpack the $arch tarball"
+describe() { sh packaging/description.sh "$description" "$@"; }
+deb=$(describe files kind=deb arch=amd64) x86_64=$(describe files kind=tarball arch=x86_64) &&
+  aarch64=$(describe files kind=tarball arch=aarch64) || fail "the release lacks a Linux program"
+dpkg-deb -x "$dir/$deb" "$work/deb" || fail "cannot unpack $deb"
+for tarball in "$x86_64" "$aarch64"; do
+  tar -xzf "$dir/$tarball" -C "$work" || fail "cannot unpack $tarball"
 done
 
 # A fixture environment with a user-dirs.dirs, and a home that holds some
@@ -22,8 +25,8 @@ mkdir -p "$work/config" "$work/home/Papers" "$work/home/.config" "$work/home/Des
 printf '%s\n' 'XDG_DOCUMENTS_DIR="$HOME/Papers"' 'XDG_MUSIC_DIR="/srv/music"' \
   >"$work/config/user-dirs.dirs"
 set -- "$work/deb/usr/bin/SHGetSpecialFolderLocation" \
-  "$work/$base-linux-x86_64/bin/SHGetSpecialFolderLocation" \
-  "qemu-aarch64-static $work/$base-linux-aarch64/bin/SHGetSpecialFolderLocation"
+  "$work/${x86_64%.tar.gz}/bin/SHGetSpecialFolderLocation" \
+  "qemu-aarch64-static $work/${aarch64%.tar.gz}/bin/SHGetSpecialFolderLocation"
 outcomes() { # PROGRAM
   run() {
     # shellcheck disable=SC2086

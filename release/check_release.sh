@@ -5,17 +5,17 @@
 # docs' examples and table of the release files are tools/test's checks,
 # not the release's.
 #
-# usage: check_release.sh PACKAGES_DIR RELEASE_FILES NAME VERSION
-#   RELEASE_FILES  the release's description that build_release.sh wrote:
-#                  its files, one a line, with a tab and whom each is for
+# usage: check_release.sh PACKAGES_DIR DESCRIPTION
+#   DESCRIPTION  the release's description that build_release.sh merged
 set -u
 . "$(dirname "$0")/../tests/lib.sh"
-dir=$1 description=$2 name=$3 version=$4
+dir=$1 description=$2
 make_work
+describe() { sh packaging/description.sh "$description" "$@"; }
 
-base=$name-$version
-files=$(cut -f1 "$description")
-[ -n "$files" ] || fail "the release's description names no file"
+name=$(describe release name) version=$(describe release version) ||
+  fail "the release's description names no name or version"
+files=$(describe files) || fail "the release's description names no file"
 for file in $files; do
   [ -f "$dir/$file" ] || fail "no $file"
 done
@@ -25,17 +25,21 @@ listed=$(awk '{ print $2 }' "$dir/SHA256SUMS" | LC_ALL=C sort)
   fail "SHA256SUMS lists other files: $listed"
 
 /usr/bin/python3 release/check_manifests.py "$dir" "$version" || fail "the manifests"
-dpkg-deb -x "$dir/${name}_${version}_amd64.deb" "$work/deb"
-[ -s "$work/deb/usr/share/doc/$name/copyright" ] || fail "the .deb has no copyright file"
-perl tests/packaging/check_copyright.pl "$work/deb/usr/share/doc/$name/copyright" LICENSE ||
-  fail "the .deb's copyright file is not as dpkg must read it"
-for arch in x86_64 aarch64; do
-  tar -xzf "$dir/$base-linux-$arch.tar.gz" -C "$work" || fail "cannot unpack the $arch tarball"
-  cmp -s "$work/$base-linux-$arch/LICENSE" LICENSE || fail "the $arch tarball's LICENSE differs"
+for deb in $(describe files kind=deb); do
+  rm -rf "$work/deb"
+  dpkg-deb -x "$dir/$deb" "$work/deb"
+  [ -s "$work/deb/usr/share/doc/$name/copyright" ] || fail "$deb has no copyright file"
+  perl tests/packaging/check_copyright.pl "$work/deb/usr/share/doc/$name/copyright" LICENSE ||
+    fail "$deb's copyright file is not as dpkg must read it"
 done
-for arch in x86 x64; do
-  unzip -p "$dir/$base-windows-$arch.zip" "$base-windows-$arch/LICENSE" >"$work/LICENSE.$arch" ||
-    fail "the $arch zip has no LICENSE"
-  cmp -s "$work/LICENSE.$arch" LICENSE || fail "the $arch zip's LICENSE differs"
+# Each archive's one folder, named as the archive less its suffix, holds
+# the licence.
+for tarball in $(describe files kind=tarball); do
+  tar -xzf "$dir/$tarball" -C "$work" || fail "cannot unpack $tarball"
+  cmp -s "$work/${tarball%.tar.gz}/LICENSE" LICENSE || fail "$tarball's LICENSE differs"
+done
+for zip in $(describe files kind=zip); do
+  unzip -p "$dir/$zip" "${zip%.zip}/LICENSE" >"$work/LICENSE.zip" || fail "$zip has no LICENSE"
+  cmp -s "$work/LICENSE.zip" LICENSE || fail "$zip's LICENSE differs"
 done
 echo "the $(echo $files | wc -w) release files check, with their sums, manifests and licences"

@@ -6,13 +6,14 @@
 # makes files byte-identical to RELEASE_DIR's. Files copied without git or
 # the record make no release: tools/package refuses and says what to do.
 #
-# usage: check_source_tarball.sh RELEASE_DIR   (in the work tree)
+# usage: check_source_tarball.sh RELEASE_DIR DESCRIPTION   (in the work tree)
+#   DESCRIPTION  the release's, which names the source tarball
 set -u
 . "$(dirname "$0")/../tests/lib.sh"
 release=$(cd "$1" && pwd) || exit 2
 make_work
-tarball=$(ls "$release"/*.tar.gz | grep -v -e '-linux-' | head -n 1)
-[ -f "$tarball" ] || fail "no source tarball in $release"
+tarball=$release/$(sh packaging/description.sh "$2" files kind=source) ||
+  fail "the release's description names no source tarball"
 tar -xzf "$tarball" -C "$work" || fail "cannot unpack $tarball"
 src=$work/$(basename "$tarball" .tar.gz)
 # A folder of links to every program on PATH but git, which becomes the
@@ -47,7 +48,7 @@ cmp -s "$release/SHA256SUMS" "$src/build/packages/SHA256SUMS" ||
 # release's source tarball: they wrote nothing into it.
 folder=$(basename "$tarball" .tar.gz)
 mkdir "$work/again" || exit 2
-without_git sh release/make_source_tarball.sh "$work/again" "${folder%-*}" "${folder##*-}" ||
+without_git sh release/make_source_tarball.sh "$work/again" "$folder.tar.gz" ||
   fail "no source tarball from the tree after its tests"
 cmp -s "$tarball" "$work/again/$folder.tar.gz" || {
   tar -tzf "$tarball" | sort >"$work/listed"

@@ -1,6 +1,7 @@
 #!/bin/sh
-# Makes the source tarball NAME-VERSION.tar.gz in OUT: the files of the
-# commit, in a folder NAME-VERSION, with the commit's id and time written
+# Makes the source tarball FILE (NAME-VERSION.tar.gz, as the release's
+# description names it) in OUT: the files of the commit, in a folder
+# NAME-VERSION, with the commit's id and time written
 # into packaging/source_commit, as git archive writes them, so that a build
 # from it needs no git. In a git checkout the files are the ones git
 # tracks, as they stand in the work tree; in an archive of a commit, every
@@ -8,12 +9,12 @@
 # 0644 or 0755, with the commit's time, and gzip records no name or time:
 # the same commit gives the same bytes from a checkout and from an archive.
 #
-# usage: release/make_source_tarball.sh OUT NAME VERSION   (in the work tree)
+# usage: release/make_source_tarball.sh OUT FILE   (in the work tree)
 set -eu
-out=$1 name=$2 version=$3
+out=$1 file=$2
 commit=$(sh packaging/source_commit.sh commit)
 time=$(sh packaging/source_commit.sh time)
-folder=$name-$version
+folder=${file%.tar.gz}
 # Staged outside OUT, so that a failed run leaves nothing there.
 stage=$(mktemp -d) || exit 1
 trap 'rm -rf "$stage"' EXIT
@@ -27,4 +28,4 @@ sed -e "s/^commit: .*/commit: $commit/" -e "s/^time: .*/time: $time/" \
   packaging/source_commit >"$stage/$folder/packaging/source_commit"
 tar --sort=name --format=posix --pax-option=exthdr.name=%d/PaxHeaders/%f,delete=atime,delete=ctime \
   --owner=0 --group=0 --numeric-owner --mtime="@$time" --mode=u=rwX,go=rX \
-  -C "$stage" -cf - "$folder" | gzip -9n >"$out/$folder.tar.gz"
+  -C "$stage" -cf - "$folder" | gzip -9n >"$out/$file"

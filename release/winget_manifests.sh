@@ -3,14 +3,14 @@
 # files: the three files of its multi-file schema, naming the zips and
 # Windows Installer packages of both widths with their hashes in upper
 # case, as winget writes them, each at URL/VERSION/FILE (URL the
-# TOOL_RELEASE_URL of cmake/publisher.cmake, in SETTINGS), in a zip
-# (NAME-VERSION-winget.zip) of the folder that winget-pkgs keeps them in:
+# TOOL_RELEASE_URL of cmake/publisher.cmake, in the release's DESCRIPTION),
+# in a zip (NAME-VERSION-winget.zip) of the folder that winget-pkgs keeps them in:
 # manifests/LETTER/PUBLISHER/NAME/VERSION/, which holds nothing else, as
 # `winget install --manifest FOLDER` reads every file there.
 #
-# usage: SOURCE_DATE_EPOCH=... release/winget_manifests.sh RELEASE_DIR SETTINGS
+# usage: SOURCE_DATE_EPOCH=... release/winget_manifests.sh RELEASE_DIR DESCRIPTION
 set -eu
-dir=$1 settings=$2
+dir=$1 description=$2
 . "$(dirname "$0")/manifest_inputs.sh"
 upper() { printf '%s' "$1" | tr '[:lower:]' '[:upper:]'; }
 product_code() { msiinfo export "$dir/$1" Property | tr -d '\r' | sed -n 's/^ProductCode\t//p'; }
@@ -45,7 +45,7 @@ schema() {
   echo "License: $license"
   echo "LicenseUrl: $url/$version/LICENSE"
   echo "Copyright: $copyright"
-  echo "ShortDescription: $description"
+  echo "ShortDescription: $description_text"
   echo "Moniker: $name"
   echo "ReleaseNotesUrl: $url/$version/CHANGELOG.md"
   echo "InstallationNotes: The Windows Installer package appends its folder to the system Path, and the zip gives the command $program; open a new prompt to run $program by name."
@@ -57,9 +57,8 @@ schema() {
   echo "PackageIdentifier: $id"
   echo "PackageVersion: $version"
   echo "Installers:"
-  for arch in x64 x86; do
-    zip=$name-$version-windows-$arch.zip
-    echo "  - Architecture: $arch"
+  for zip in $(windows_files zip); do
+    echo "  - Architecture: $(describe field "$zip" arch)"
     echo "    InstallerType: zip"
     echo "    NestedInstallerType: portable"
     echo "    NestedInstallerFiles:"
@@ -68,9 +67,8 @@ schema() {
     echo "    InstallerUrl: $url/$version/$zip"
     echo "    InstallerSha256: $(upper "$(hash "$zip")")"
   done
-  for arch in x64 x86; do
-    msi=$name-$version-windows-$arch.msi
-    echo "  - Architecture: $arch"
+  for msi in $(windows_files msi); do
+    echo "  - Architecture: $(describe field "$msi" arch)"
     echo "    InstallerType: wix"
     echo "    Scope: machine"
     echo "    InstallerUrl: $url/$version/$msi"
@@ -80,4 +78,4 @@ schema() {
   echo "ManifestType: installer"
   echo "ManifestVersion: 1.6.0"
 } >"$stage/$folder/$id.installer.yaml"
-python3 "$(dirname "$0")/make_zip.py" "$dir/$name-$version-winget.zip" "$stage"
+python3 "$(dirname "$0")/make_zip.py" "$dir/$(describe files kind=winget)" "$stage"

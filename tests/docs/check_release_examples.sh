@@ -6,24 +6,27 @@
 # PATH; and the README's set-up of the tarball's completions, after which
 # bash, fish and zsh complete the program's first argument.
 #
-# usage: check_release_examples.sh PACKAGES_DIR NAME VERSION   (in the work tree)
+# usage: check_release_examples.sh PACKAGES_DIR DESCRIPTION   (in the work tree)
+#   DESCRIPTION  the release's, which names its files
 set -u
 . "$(dirname "$0")/../lib.sh"
-dir=$1 name=$2 version=$3
-base=$name-$version
+dir=$1 description=$2
+describe() { sh packaging/description.sh "$description" "$@"; }
+zip=$(describe files kind=zip arch=x64) && tarball=$(describe files kind=tarball arch=x86_64) ||
+  fail "the release has no x64 zip or no x86_64 tarball"
 make_work
 
 # The PowerShell completion names the folder that its zip unpacks to, in
 # the line that docs/windows.md gives for the profile.
 load=$(grep -o '\. "$HOME\\Tools\\[^"]*"' docs/windows.md | head -n 1)
 [ -n "$load" ] || fail "docs/windows.md gives no line that loads the completion"
-unzip -p "$dir/$base-windows-x64.zip" "$base-windows-x64/SHGetSpecialFolderLocation-completion.ps1" |
+unzip -p "$dir/$zip" "${zip%.zip}/SHGetSpecialFolderLocation-completion.ps1" |
   grep -qF "$load" || fail "the completion's comment does not say $load"
 
 # The README's unpacking of the x86_64 tarball, as it stands there, in a
 # fresh home without ~/.local; then the program is on PATH.
 mkdir -p "$work/fresh/home"
-cp "$dir/$base-linux-x86_64.tar.gz" "$work/fresh/" || exit 2
+cp "$dir/$tarball" "$work/fresh/" || exit 2
 sh tests/docs/example.sh README.md unpack >"$work/unpack" || fail "no unpack example"
 echo 'SHGetSpecialFolderLocation 40' >>"$work/unpack"
 got=$(cd "$work/fresh" && env -i HOME="$work/fresh/home" PATH=/usr/bin:/bin sh -e "$work/unpack" 2>&1) ||
@@ -40,7 +43,7 @@ sh tests/docs/example.sh README.md tarball-zshrc >"$work/fresh/home/.zshrc" ||
   fail "no tarball-zshrc example"
 fresh() {
   (cd "$work/fresh" && env -i HOME="$work/fresh/home" TERM=dumb \
-    PATH="$work/fresh/home/.local/opt/$base-linux-x86_64/bin:/usr/bin:/bin" "$@")
+    PATH="$work/fresh/home/.local/opt/${tarball%.tar.gz}/bin:/usr/bin:/bin" "$@")
 }
 got=$(fresh sh -e "$work/completions" 2>&1) || fail "the README's completion set-up fails: $got"
 got=$(fresh bash -c '. /usr/share/bash-completion/bash_completion &&

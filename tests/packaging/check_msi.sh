@@ -72,7 +72,7 @@ older=$(ls "$work/older"/*.msi)
 other_contact=$(printf '%s' "$contact" | tr a-y b-z)
 mkdir -p "$work/other-build/msi" "$work/other"
 for file in SHGetSpecialFolderLocation.exe SHGetSpecialFolderLocation-completion.ps1 \
-  msi/SHGetSpecialFolderLocation.wxs msi/SHGetSpecialFolderLocation.settings; do
+  msi/SHGetSpecialFolderLocation.wxs release.description; do
   LC_ALL=C sed "s/$contact/$other_contact/g" "$build/$file" >"$work/other-build/$file" || exit 2
 done
 sh "$make_msi" "$work/other-build" "$work/other" || fail "make_msi.sh for another contact"

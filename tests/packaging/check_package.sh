@@ -55,7 +55,7 @@ deb)
   case $(field Maintainer) in *"<$contact>") ;; *) fail "Maintainer is '$(field Maintainer)'" ;; esac
   case $(field Depends) in *libc6*) ;; *) fail "Depends is '$(field Depends)'" ;; esac
   [ -n "$(field Description)" ] || fail "no Description"
-  [ "$(field Homepage)" = "$(sed -n 's/^homepage=//p' "$build/release.settings")" ] ||
+  [ "$(field Homepage)" = "$(sh "$(dirname "$0")/../../packaging/description.sh" "$build/release.description" release homepage)" ] ||
     fail "Homepage is '$(field Homepage)'"
   # Every member of the ar archive has the mode 100644 in its header, as
   # Debian's own packages have it, whatever the umask it was made under.

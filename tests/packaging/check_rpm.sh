@@ -75,7 +75,7 @@ summary=$(sed -n 's/^ *DESCRIPTION "\(.*\)"$/\1/p' "$(dirname "$0")/../../CMakeL
 [ "$(rpm -qp --qf '%{SUMMARY}' "$package")" = "$summary" ] ||
   fail "the summary is '$(rpm -qp --qf '%{SUMMARY}' "$package")', the project's '$summary'"
 # Its URL is the home page, as every package gives it.
-homepage=$(sed -n 's/^homepage=//p' "$build/release.settings")
+homepage=$(sh "$(dirname "$0")/../../packaging/description.sh" "$build/release.description" release homepage)
 [ "$(rpm -qp --qf '%{URL}' "$package")" = "$homepage" ] ||
   fail "the URL is '$(rpm -qp --qf '%{URL}' "$package")', the home page '$homepage'"
 # The README names the glibc that the package needs.

@@ -30,11 +30,14 @@ for tree in "$build" "$x86_build"; do
 done
 cp "$work/zip"/*.zip "$packaging/../LICENSE" "$packaging/../CHANGELOG.md" "$release/"
 (cd "$release" && sha256sum -- *.zip *.msi LICENSE CHANGELOG.md >SHA256SUMS)
-sh "$recipe/scoop_manifest.sh" "$release" "$build/release.settings" || fail "scoop_manifest.sh"
-sh "$recipe/winget_manifests.sh" "$release" "$build/release.settings" || fail "winget_manifests.sh"
+# The two trees' descriptions as the release merges them.
+sh "$packaging/description.sh" merge "$build/release.description" "$x86_build/release.description" \
+  >"$work/release.description" || fail "the descriptions do not merge"
+sh "$recipe/scoop_manifest.sh" "$release" "$work/release.description" || fail "scoop_manifest.sh"
+sh "$recipe/winget_manifests.sh" "$release" "$work/release.description" || fail "winget_manifests.sh"
 here=$(dirname "$0")
-/usr/bin/python3 "$recipe/check_manifests.py" "$release" "$(sed -n 's/^version=//p' "$build/release.settings")" ||
-  fail "the manifests"
+/usr/bin/python3 "$recipe/check_manifests.py" "$release" \
+  "$(sh "$packaging/description.sh" "$work/release.description" release version)" || fail "the manifests"
 /usr/bin/python3 "$here/check_scoop_update.py" "$release" || fail "Scoop's checkver and autoupdate"
 
 manifest=$(ls "$release"/*.json)
