@@ -2,7 +2,7 @@
 # Takes the Authenticode signatures out of a published release's Windows
 # files, so that a rebuild without the publisher's key can put them back on
 # the same bytes (build_release.sh, TOOL_SIGNATURES): for each zip that
-# SHA256SUMS lists, its program's signature as ZIP.exe.sig; for each
+# SHA256SUMS lists and that holds the program, its program's signature as ZIP.exe.sig; for each
 # Windows Installer package, its own as MSI.sig. A file without a
 # signature gives none, and so does a file that is not there beside
 # SHA256SUMS (a rebuild of a signed release then differs, and says why).
@@ -16,16 +16,16 @@ trap 'rm -rf "$work"' EXIT
 missing=
 for file in $(awk '{ print $2 }' "$dir/SHA256SUMS"); do
   case $file in
-  *-windows-*.zip) ;;
+  *.zip) ;;
   *.msi) ;;
   *) continue ;;
   esac
   [ -f "$dir/$file" ] || { missing="$missing $file"; continue; }
   case $file in
   *.zip)
-    rm -f "$work/program.exe"
-    unzip -p "$dir/$file" '*/SHGetSpecialFolderLocation.exe' >"$work/program.exe"
-    osslsigncode extract-signature -in "$work/program.exe" -out "$out/$file.exe.sig" >/dev/null 2>&1 ||
+    # A zip without the program (winget's manifests) gives none.
+    unzip -p "$dir/$file" '*/SHGetSpecialFolderLocation.exe' >"$work/program.exe" 2>/dev/null &&
+      osslsigncode extract-signature -in "$work/program.exe" -out "$out/$file.exe.sig" >/dev/null 2>&1 ||
       rm -f "$out/$file.exe.sig" ;;
   *.msi)
     osslsigncode extract-signature -in "$dir/$file" -out "$out/$file.sig" >/dev/null 2>&1 ||

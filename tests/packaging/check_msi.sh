@@ -20,6 +20,12 @@
 #   over it replaces the program; removed, with its files, folder, entry
 #   and Path entry; a second removal told that the product is not
 #   installed.
+# - Installed into a folder of the user's choice, which an upgrade keeps.
+# - Where the user had the folder on Path before, between other entries or
+#   first: Path as it was after the install, an upgrade and the removal.
+#   Over a package as versions before 1.6.0 made them (the lower version,
+#   its Path entry unconditional, nothing in the registry): on Path once
+#   after the upgrade, and off it after the removal.
 # msiexec's status is the low byte of Windows's code under Wine: 1603 is
 # 67, 1605 is 69. No package is installed, and Path is as the test found
 # it, when it ends, however it ends.
@@ -66,6 +72,17 @@ for fraction in 10 50 90 97 99; do
 done
 sh "$make_msi" "$build" "$work/older" older || fail "make_msi.sh older"
 older=$(ls "$work/older"/*.msi)
+# The lower version as versions before 1.6.0 made it: the folder on Path
+# by the program's own component, whatever Path held, and nothing kept in
+# the registry.
+cp "$older" "$work/before-1.6.0.msi" || exit 2
+msibuild "$work/before-1.6.0.msi" \
+  -q "UPDATE Environment SET Component_ = 'Program' WHERE Environment = 'Path'" \
+  -q "DELETE FROM Registry WHERE Name = 'InstallDir'" \
+  -q "DELETE FROM Registry WHERE Name = 'PathEntry'" \
+  -q "DELETE FROM FeatureComponents WHERE Component_ = 'PathEntry'" \
+  -q "DELETE FROM Component WHERE Component = 'PathEntry'" || fail "no package as made before 1.6.0"
+[ -z "$(msiinfo export "$work/before-1.6.0.msi" Registry | tail -n +4)" ] || fail "the package as made before 1.6.0 keeps a registry value"
 # A build for another contact address, of the same length, so that the
 # program is patched rather than built again: other contents, the version
 # the same.
@@ -203,5 +220,32 @@ msiexec 0 "$@" msiexec /i other.msi /qn
   fail "the upgrade did not keep the program in C:\Tools"
 msiexec 0 "$@" msiexec /x other.msi /qn
 [ ! -e "$chosen" ] || fail "msiexec /x left C:\Tools\SHGetSpecialFolderLocation"
+
+# The folder on Path before the install, where the user put it (between
+# others, or first): the package leaves Path as it was, through an
+# upgrade too, and its removal leaves the user's entry.
+set_path() { "$work/wine" reg add "$path_key" /v Path /t REG_EXPAND_SZ /d "$1" /f >/dev/null 2>&1 || fail "Path cannot be set"; }
+for users in "C:\\windows\\system32;$windows_folder;C:\\windows" "$windows_folder;$path_before"; do
+  set_path "$users"
+  msiexec 0 "$@" msiexec /i "$old" /qn
+  [ "$(system_path)" = "$users" ] || fail "the install over the user's '$users' made Path '$(system_path)'"
+  msiexec 0 "$@" msiexec /i "$new" /qn
+  [ "$(system_path)" = "$users" ] || fail "the upgrade over the user's '$users' made Path '$(system_path)'"
+  msiexec 0 "$@" msiexec /x "$new" /qn
+  [ "$(system_path)" = "$users" ] || fail "the removal took the user's entry: Path '$users' is now '$(system_path)'"
+done
+set_path "$path_before"
+# Over a version before 1.6.0, which always put the folder on Path and
+# takes it off at its removal, and kept nothing in the registry: the
+# upgrade keeps the folder on Path.
+msiexec 0 "$@" msiexec /i before-1.6.0.msi /qn
+[ "$(in_path)" -eq 1 ] || fail "the package as made before 1.6.0 did not put the folder on Path"
+msiexec 0 "$@" msiexec /i "$new" /qn
+[ "$(in_path)" -eq 1 ] || fail "over a version before 1.6.0, Path holds $windows_folder $(in_path) times: $(system_path)"
+msiexec 0 "$@" msiexec /x "$new" /qn
+[ "$(path_entries "$(system_path)")" = "$(path_entries "$path_before")" ] ||
+  fail "after msiexec /x, Path is '$(system_path)', wanted '$path_before'"
 echo "$new: the same bytes twice; on Path for cmd, and off it again; installed over $old," \
-  "refused the downgrade, replaced by other contents, removed, and kept in INSTALLDIR by an upgrade"
+  "refused the downgrade, replaced by other contents, removed, and kept in INSTALLDIR by an upgrade;" \
+  "a user's Path entry of the folder left as it was, through an upgrade and the removal;" \
+  "and kept on Path over a version before 1.6.0"
