@@ -1,8 +1,9 @@
 #!/bin/sh
 # tools/package as a caller runs it: with no SOURCE_DATE_EPOCH the release
 # carries the last commit's time, and BUILDINFO says so; and its files and
-# BUILDINFO are the same bytes whatever the caller's locale. Leaves that
-# release in build/packages.
+# BUILDINFO are the same bytes whatever the caller's locale, and on a
+# machine without zsh, fish and bash-completion. Leaves that release in
+# build/packages.
 #
 # usage: check_package_runs.sh   (in the work tree)
 set -u
@@ -10,14 +11,34 @@ set -u
 cd "$(dirname "$0")/.." || exit 2
 make_work
 
-package() { # LOCALE
-  env -u SOURCE_DATE_EPOCH LC_ALL="$1" LANG="$1" tools/package >"$work/log" 2>&1 ||
-    { tail -n 40 "$work/log"; fail "tools/package in $1"; }
+package() { # LOCALE [COMMAND...]: tools/package in LOCALE, run by COMMAND
+  locale=$1
+  shift
+  "$@" env -u SOURCE_DATE_EPOCH LC_ALL="$locale" LANG="$locale" tools/package >"$work/log" 2>&1 ||
+    { tail -n 40 "$work/log"; fail "tools/package in $locale"; }
 }
 package fr_FR.UTF-8
 cp build/packages/SHA256SUMS "$work/SHA256SUMS.fr_FR"
 cp build/packages/BUILDINFO "$work/BUILDINFO.fr_FR"
-package C
+# The C run as on a machine without the completions' shells, which only
+# tools/test's docs checks need: no zsh or fish on PATH, and nothing in
+# bash-completion's folder, in a mount namespace of its own (as root of a
+# user namespace, for a user other than root).
+programs_but "$work/bin" zsh zsh5 fish
+chmod 755 "$work" || exit 2
+unshare=unshare
+[ "$(id -u)" -eq 0 ] || unshare="unshare --map-root-user"
+$unshare --mount true 2>/dev/null || fail "no mount namespace can be made here, to hide the shells"
+without_shells() { # COMMAND...
+  $unshare --mount sh -c '
+    [ ! -d /usr/share/bash-completion ] || mount -t tmpfs -o mode=755 tmpfs /usr/share/bash-completion || exit 2
+    PATH=$1
+    shift
+    ! command -v zsh && ! command -v fish && [ ! -e /usr/share/bash-completion/bash_completion ] ||
+      { echo "the completions'"'"' shells are still there"; exit 2; }
+    exec "$@"' sh "$work/bin" "$@"
+}
+package C without_shells
 commit_time=$(sh packaging/source_commit.sh time) || fail "no commit time for these sources"
 epoch=$(sed -n 's/^SOURCE_DATE_EPOCH: //p' build/packages/BUILDINFO)
 [ "$epoch" = "$commit_time" ] || fail "BUILDINFO's epoch is '$epoch', the commit's time $commit_time"
@@ -25,4 +46,4 @@ for file in SHA256SUMS BUILDINFO; do
   cmp -s "$work/$file.fr_FR" build/packages/$file ||
     { diff "$work/$file.fr_FR" build/packages/$file; fail "the release's $file differs by locale"; }
 done
-echo "made at the commit's time, $commit_time, and the same in fr_FR.UTF-8 and C"
+echo "made at the commit's time, $commit_time, and the same in fr_FR.UTF-8 and in C without zsh, fish and bash-completion"

@@ -19,14 +19,8 @@ src=$work/$(basename "$tarball" .tar.gz)
 # A folder of links to every program on PATH but git, which becomes the
 # whole PATH (with sbin, as the tests add it); every user reaches it, as
 # the tests that run as nobody need their programs.
-chmod 755 "$work" && mkdir -m 755 "$work/bin" || exit 2
-for folder in $(printf '%s' "$PATH" | tr ':' ' '); do
-  for program in "$folder"/*; do
-    name=${program##*/}
-    [ "$name" != git ] && [ -x "$program" ] && [ ! -e "$work/bin/$name" ] || continue
-    ln -s "$program" "$work/bin/$name"
-  done
-done
+chmod 755 "$work" || exit 2
+programs_but "$work/bin" git
 # without_git COMMAND...: runs COMMAND in $src where no git can be found.
 # Python writes its bytecode, as in a user's shell.
 without_git() { (cd "$src" && unset PYTHONDONTWRITEBYTECODE && PATH=$work/bin exec "$@"); }

@@ -2,7 +2,8 @@
 # The helpers of lib.sh, each in a script of its own that uses it: fail
 # ends with status 1 and shows what it was given and the files named for
 # it; dashdash wants --; quote_words gives the words back whole, quotes and
-# spaces and all; write_wrapper's script passes its arguments on; make_work
+# spaces and all; write_wrapper's script passes its arguments on;
+# programs_but leaves out what it is told to; make_work
 # and make_shared remove their folders; make_theirs hands a folder to
 # nobody when root runs it, refuses to go on when setpriv cannot become
 # nobody, and leaves nothing behind.
@@ -60,6 +61,20 @@ row "make_work and make_shared make folders, make_shared's open to all" 0 755 wo
 while read -r made; do
   [ ! -e "$made" ] || wrong "$made is left after the script ended"
 done <"$work/made"
+
+# programs_but, over a PATH of two folders: the first of each name, only
+# programs, and none of those named.
+mkdir "$work/path1" "$work/path2"
+for program in path1/tool path1/git path2/tool path2/other path2/zsh; do
+  printf '#!/bin/sh\necho %s\n' "$program" >"$work/$program"
+done
+chmod 755 "$work"/path1/* "$work"/path2/*
+: >"$work/path2/data"
+mkdir "$work/path2/folder"
+script programs 'PATH=$1:$PATH programs_but "$2" git zsh; cd "$2" && for link in tool other git zsh data folder; do
+  printf "%s:%s " "$link" "$(readlink "$link")"; done; [ -x ls ] && stat -c %a .'
+row "programs_but links the first of each program on PATH but those named" 0 \
+  "tool:$work/path1/tool other:$work/path2/other git: zsh: data: folder: 755" programs "$work/path1:$work/path2" "$work/but"
 
 # as_namespace_root, for a user other than root (a stand-in id says so),
 # with a stand-in unshare that runs what it is given, and one that cannot.

@@ -22,6 +22,9 @@
 #                    a pipe
 #   quote_words WORD...      the words as a shell command line
 #   write_wrapper FILE COMMAND...  a script FILE that runs COMMAND
+#   programs_but DIR NAME...  makes DIR (0755), a folder of links to every
+#                    program on PATH but the NAMEs, the first of each name,
+#                    to stand as the whole PATH of a machine without them
 #   throwaway_gpg_key  makes an OpenPGP key in a GNUPGHOME of its own in
 #                    $shared (make_shared first: a short path for the
 #                    agent's sockets), exported, and its fingerprint
@@ -92,6 +95,20 @@ write_wrapper() {
     echo '#!/bin/sh'
     echo "exec$(quote_words "$@") \"\$@\""
   } >"$wrapper" && chmod 755 "$wrapper"
+}
+
+programs_but() {
+  dir=$1
+  shift
+  mkdir -m 755 "$dir" || exit 2
+  for folder in $(printf '%s' "$PATH" | tr ':' ' '); do
+    for program in "$folder"/*; do
+      name=${program##*/}
+      case " $* " in *" $name "*) continue ;; esac
+      [ -f "$program" ] && [ -x "$program" ] && [ ! -e "$dir/$name" ] || continue
+      ln -s "$program" "$dir/$name" || exit 2
+    done
+  done
 }
 
 throwaway_gpg_key() {
