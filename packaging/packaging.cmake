@@ -5,13 +5,14 @@ set(CPACK_PACKAGE_NAME ${TOOL_PACKAGE_NAME})
 set(CPACK_PACKAGE_VENDOR "${TOOL_COMPANY}")
 set(CPACK_PACKAGE_CONTACT "${TOOL_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
-string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
-  "SHGetSpecialFolderLocation prints where the desktop's special folders lie:"
-  "the documents folder, the desktop, application data, fonts, the start menu"
-  "and others, each known by its number in the Windows shell's numbering (its"
-  "CSIDL value). On Linux it finds them the freedesktop way, from the XDG"
-  "base-directory variables and user-dirs.dirs, for people at a prompt and"
-  "for scripts.")
+# The long description is the README's opening paragraph, as it stands
+# there.
+file(READ ${PROJECT_SOURCE_DIR}/README.md readme)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/README.md)
+if(NOT readme MATCHES "^# [^\n]*\n\n(([^\n]+\n)+)\n")
+  message(FATAL_ERROR "README.md opens with no title and paragraph, which the packages describe the tool by")
+endif()
+string(STRIP "${CMAKE_MATCH_1}" CPACK_PACKAGE_DESCRIPTION)
 # Stripped: the Windows program is already, at its link, and a strip of it
 # here would take an Authenticode signature off (build_release.sh signs it
 # before it is packaged).
