@@ -26,11 +26,9 @@ cp build/packages/BUILDINFO "$work/BUILDINFO.fr_FR"
 # user namespace, for a user other than root).
 programs_but "$work/bin" zsh zsh5 fish
 chmod 755 "$work" || exit 2
-unshare=unshare
-[ "$(id -u)" -eq 0 ] || unshare="unshare --map-root-user"
-$unshare --mount true 2>/dev/null || fail "no mount namespace can be made here, to hide the shells"
+mount_namespace || fail "no mount namespace can be made here, to hide the shells"
 without_shells() { # COMMAND...
-  $unshare --mount sh -c '
+  $in_mount_namespace sh -c '
     [ ! -d /usr/share/bash-completion ] || mount -t tmpfs -o mode=755 tmpfs /usr/share/bash-completion || exit 2
     PATH=$1
     shift

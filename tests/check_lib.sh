@@ -3,7 +3,8 @@
 # ends with status 1 and shows what it was given and the files named for
 # it; dashdash wants --; quote_words gives the words back whole, quotes and
 # spaces and all; write_wrapper's script passes its arguments on;
-# programs_but leaves out what it is told to; make_work
+# programs_but leaves out what it is told to; mount_namespace maps
+# another user to root and says where it cannot; make_work
 # and make_shared remove their folders; make_theirs hands a folder to
 # nobody when root runs it, refuses to go on when setpriv cannot become
 # nobody, and leaves nothing behind.
@@ -96,6 +97,21 @@ chmod 755 "$work/bin/id"
 FAKES=$work/bin
 row "as_namespace_root goes on as root" 0 "ran with a b " namespace a b
 rm "$work/bin/id"
+
+# mount_namespace, with the same stand-ins: root of a user namespace too
+# for another user, a mount namespace alone for root, and 1 where none can
+# be made.
+script mount 'PATH=$FAKES:$PATH; mount_namespace; status=$?; echo "$status ${in_mount_namespace-}"'
+FAKES=$work/user
+row "mount_namespace maps another user to root" 0 "0 unshare --map-root-user --mount" mount
+FAKES=$work/no-namespace
+row "mount_namespace returns 1 where none can be made" 0 "1 unshare --map-root-user --mount" mount
+cp "$work/no-namespace/unshare" "$work/bin/unshare"
+printf '#!/bin/sh\necho 0\n' >"$work/bin/id"
+chmod 755 "$work/bin/id"
+FAKES=$work/bin
+row "mount_namespace gives root a mount namespace alone" 0 "1 unshare --mount" mount
+rm "$work/bin/id" "$work/bin/unshare"
 
 # throwaway_gpg_key: a key that signs, in a home of its own, which is gone
 # when the script ends (its agent ends with it: gpg-agent leaves once its

@@ -37,6 +37,10 @@
 #                    TOOL_USER_NAMESPACE=yes; where none can be made, says
 #                    that WHAT is not checked (SKIP, status 77). Run by
 #                    root, or in that namespace, it returns.
+#   mount_namespace  sets $in_mount_namespace, the command that runs its
+#                    arguments in a mount namespace of their own: as root
+#                    of a user namespace too, for a user other than root;
+#                    returns 1 where none can be made
 
 # Debian keeps the system programs that some tests run (chroot and the
 # like) in sbin, which an ordinary user's login PATH lacks: the tests look
@@ -134,6 +138,12 @@ as_namespace_root() {
     { echo "SKIP: no user namespace can be made here: $what"; exit 77; }
   # shellcheck disable=SC2086
   exec env TOOL_USER_NAMESPACE=yes unshare --map-root-user $options sh "$0" "$@"
+}
+
+mount_namespace() {
+  in_mount_namespace="unshare --mount"
+  [ "$(id -u)" -eq 0 ] || in_mount_namespace="unshare --map-root-user --mount"
+  $in_mount_namespace true 2>/dev/null
 }
 
 # Root never writes, chowns or follows anything in another user's folder:

@@ -18,9 +18,7 @@ shift 3
 dashdash "$@"
 shift
 make_work
-unshare=unshare
-[ "$(id -u)" -eq 0 ] || unshare="unshare --map-root-user"
-$unshare --mount true 2>/dev/null || { echo "SKIP: no mount namespace can be made here"; exit 77; }
+mount_namespace || { echo "SKIP: no mount namespace can be made here"; exit 77; }
 rm -rf "$dir"
 mkdir -p "$dir/home/.config" "$dir/home/Documents" "$dir/set" || exit 2
 echo "XDG_DOCUMENTS_DIR=\"$dir/set\"" >"$dir/home/.config/user-dirs.dirs"
@@ -28,7 +26,7 @@ mkfifo "$work/fifo" || exit 2
 
 # In the namespace: the writer waits on the FIFO, the program runs, and
 # whether the writer still waits is told after its output.
-$unshare --mount sh -c '
+$in_mount_namespace sh -c '
   fifo=$1 home=$2 watch=$3
   shift 3
   mount -t tmpfs tmpfs /proc || exit 2
@@ -52,7 +50,7 @@ echo "a /proc of tmpfs is not trusted: nothing opened through it, an empty path 
 # A real procfs can be trusted only for the process's own descriptors:
 # another process's descriptor folder, which holds the FIFO at 3 to 9, is
 # bound over /proc/self/fd of a tmpfs /proc. The FIFO must not be opened.
-$unshare --mount sh -c '
+$in_mount_namespace sh -c '
   fifo=$1 home=$2 watch=$3 aside=$4
   shift 4
   mkdir -p "$aside" && mount --bind /proc "$aside" || exit 2

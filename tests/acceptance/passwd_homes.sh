@@ -31,10 +31,7 @@ shift
 
 # As root, a mount namespace; otherwise a user namespace too, in which the
 # run is uid 0, so that uid 0's entry is the user's either way.
-unshare=unshare
-[ "$(id -u)" -eq 0 ] || unshare="unshare --map-root-user"
-$unshare --mount true 2>/dev/null ||
-  { echo "SKIP: no mount namespace can be made here"; exit 77; }
+mount_namespace || { echo "SKIP: no mount namespace can be made here"; exit 77; }
 
 rm -rf "$dir" && mkdir -p "$dir" || exit 2
 # The program by one name, its emulator included.
@@ -46,7 +43,7 @@ row() {
   why=$1 want=$2
   n=$((n + 1))
   printf '%s\n' "$3" >"$dir/passwd.$n"
-  got=$($unshare --mount sh -c 'mount --bind "$1" /etc/passwd && shift && exec env -i "$@" 0x4005' \
+  got=$($in_mount_namespace sh -c 'mount --bind "$1" /etc/passwd && shift && exec env -i "$@" 0x4005' \
     sh "$dir/passwd.$n" "$dir/program" 2>"$dir/err")
   status=$?
   [ "$status" -eq 0 ] || fail "$why: exit status $status: $(cat "$dir/err")"
@@ -83,7 +80,7 @@ printf '%s\n%s\n' "$long" "$root" >"$dir/passwd.long"
 limit_row() {
   why=$1 option=$2 limit=$3 step=$4 to=$5
   while [ "$limit" -le "$to" ]; do
-    got=$($unshare --mount sh -c 'mount --bind "$1" /etc/passwd && ulimit "$2" "$3" && shift 3 && exec env -i "$@" 0x4005' \
+    got=$($in_mount_namespace sh -c 'mount --bind "$1" /etc/passwd && ulimit "$2" "$3" && shift 3 && exec env -i "$@" 0x4005' \
       sh "$dir/passwd.long" "$option" "$limit" "$dir/program" 2>"$dir/err")
     status=$?
     # A program that the limit keeps from starting says so itself.
@@ -123,7 +120,7 @@ node_row() {
   watching=
   [ -z "$watch" ] || [ "${4-}" != watched ] || watching="$watch $2"
   # shellcheck disable=SC2086
-  got=$($unshare --mount sh -c 'mount --bind "$1" "$2" && shift 2 && exec timeout 20 "$@" 0x4005' \
+  got=$($in_mount_namespace sh -c 'mount --bind "$1" "$2" && shift 2 && exec timeout 20 "$@" 0x4005' \
     sh "$2" "$3" $watching env -i "$dir/program" 2>"$dir/err")
   status=$?
   [ "$status" -ne 124 ] || fail "$1: the program hung"
@@ -136,7 +133,7 @@ node_row() {
 # It reads the file in one pass, to a bound: a user listed after 64 MiB
 # is not found, at once, however long the lines before it.
 { head -c 67108864 /dev/zero | tr '\0' x; echo; echo "$root"; } >"$dir/passwd.huge"
-got=$($unshare --mount sh -c 'mount --bind "$1" /etc/passwd && shift && exec timeout 20 env -i "$@" 0x4005' \
+got=$($in_mount_namespace sh -c 'mount --bind "$1" /etc/passwd && shift && exec timeout 20 env -i "$@" 0x4005' \
   sh "$dir/passwd.huge" "$dir/program" 2>"$dir/err")
 status=$?
 [ "$status" -eq 0 ] && [ -z "$got" ] && [ ! -s "$dir/err" ] ||
@@ -154,7 +151,7 @@ node_row "a folder" "$dir/etc" /etc
 if [ -n "$watch" ]; then
   mkdir -p "$dir/swapped" || exit 2
   printf '%s\n' "$root" >"$dir/swapped/entry"
-  got=$($unshare --mount sh -c '
+  got=$($in_mount_namespace sh -c '
     mount --bind "$1" /etc || exit 2
     watch=$2 fifo=$3
     shift 3

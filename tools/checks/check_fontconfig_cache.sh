@@ -12,15 +12,11 @@ set -u
 . "$(dirname "$0")/../../tests/lib.sh"
 tree=$(cd "$1" && pwd) || exit 2
 shift
-as_root=
-[ "$(id -u)" -eq 0 ] || as_root=--map-root-user
-# shellcheck disable=SC2086
-unshare $as_root --mount true 2>/dev/null ||
+mount_namespace ||
   { echo "not checked: no mount namespace can be made here to hide the fontconfig cache"; exit 0; }
 make_work
 echo "$tree's tests with no system fontconfig cache"
-# shellcheck disable=SC2086
-unshare $as_root --mount sh -c '
+$in_mount_namespace sh -c '
   mount -t tmpfs -o mode=755 tmpfs /var/cache || exit 2
   tree=$1 log=$2
   shift 2
