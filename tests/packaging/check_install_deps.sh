@@ -1,9 +1,10 @@
 #!/bin/sh
 # tools/install-deps for a user without root or sudo, on a machine that
 # lacks every package: it prints one command for root, with debconf kept
-# from asking, that installs what the parts asked for need (for
-# tools/test, whatever it asks for, every part that it runs, the i386
-# architecture included), and says to run the user's own command again;
+# from asking, that installs what the parts asked for need (for all, which
+# tools/test asks for, every part, the i386 architecture included; for
+# release, tools/package's parts), and says to run the user's own command
+# again;
 # it installs nothing itself and exits with 1. dpkg, dpkg-query
 # and id are stand-ins, and PATH holds nothing else but grep, so that no
 # sudo is found.
@@ -40,8 +41,8 @@ ask() {
 has() { for word; do case $command in *"$word"*) ;; *) fail "the root command lacks '$word': $command" ;; esac; done; }
 lacks() { for word; do case $command in *"$word"*) fail "the root command has '$word': $command" ;; esac; done; }
 
-# For tools/test, whatever part it asks for: every part that it runs.
-ask tools/test --for tools/test build
+# For tools/test, which asks for every part.
+ask tools/test --for tools/test all
 has "dpkg --add-architecture i386 &&" "apt-get update &&" "DEBIAN_FRONTEND=noninteractive apt-get install" \
   "apt-get install -y --no-install-recommends" " cmake " " wine32:i386 " " clang " \
   " qemu-user-static " " rpmlint " " zsh "
@@ -53,3 +54,9 @@ has "DEBIAN_FRONTEND=noninteractive apt-get install" " cmake " " man-db "
 lacks " wine32:i386 " " clang " " rpmlint " "dpkg --add-architecture"
 if [ -e "$source/.git" ]; then has " git "; else lacks " git "; fi
 echo "ok: the build part's own command, then the user's own command again"
+# For tools/package: the release's parts, without the completions' shells,
+# the fuzzers' clang or the benchmarks' peers.
+ask tools/package --for tools/package release
+has " cmake " " wine32:i386 " " qemu-user-static " " rpmlint " " osslsigncode "
+lacks " zsh " " fish " " bash-completion " " clang " " hyperfine "
+echo "ok: the release's parts for tools/package, and not the shells"
