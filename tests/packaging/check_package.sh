@@ -1,12 +1,10 @@
 #!/bin/sh
 # Builds the release package of a build tree into a temporary folder and
-# checks its metadata and that it holds exactly the expected files.
+# checks that it holds exactly the expected files, as an archive should
+# (check_deb.sh checks what a .deb says of itself).
 #
-# usage: check_package.sh [--hardened] [--same-as-under-umask MASK] deb BUILD_DIR NAME VERSION CONTACT FILE...
-#        check_package.sh [--same-as-under-umask MASK] zip|tgz BUILD_DIR NAME VERSION FILE...
+# usage: check_package.sh [--same-as-under-umask MASK] deb|zip|tgz BUILD_DIR FILE...
 #
-# A .deb must also pass lintian, pedantic tags included, with no error or
-# warning; with --hardened, its program must pass hardening-check too.
 # Every archive's members must be owned by root, folders and programs 0755
 # and other files 0644, whatever the umask the package was made under and
 # whoever made it. --same-as-under-umask makes the package a second time
@@ -16,17 +14,13 @@ set -u
 . "$(dirname "$0")/../lib.sh"
 export LC_ALL=C
 here=$(dirname "$0")
-hardened=no
 other_umask=
-while :; do
-  case $1 in
-  --hardened) hardened=yes; shift ;;
-  --same-as-under-umask) other_umask=$2; shift 2 ;;
-  *) break ;;
-  esac
-done
-kind=$1 build=$2 name=$3 version=$4
-shift 4
+if [ "$1" = --same-as-under-umask ]; then
+  other_umask=$2
+  shift 2
+fi
+kind=$1 build=$2
+shift 2
 make_work
 
 generator=$(echo "$kind" | tr '[:lower:]' '[:upper:]')
@@ -47,16 +41,6 @@ fi
 
 case $kind in
 deb)
-  contact=$1
-  shift
-  field() { dpkg-deb --field "$package" "$1"; }
-  [ "$(field Package)" = "$name" ] || fail "Package is '$(field Package)'"
-  [ "$(field Version)" = "$version" ] || fail "Version is '$(field Version)'"
-  case $(field Maintainer) in *"<$contact>") ;; *) fail "Maintainer is '$(field Maintainer)'" ;; esac
-  case $(field Depends) in *libc6*) ;; *) fail "Depends is '$(field Depends)'" ;; esac
-  [ -n "$(field Description)" ] || fail "no Description"
-  [ "$(field Homepage)" = "$(sh "$(dirname "$0")/../../packaging/description.sh" "$build/release.description" release homepage)" ] ||
-    fail "Homepage is '$(field Homepage)'"
   # Every member of the ar archive has the mode 100644 in its header, as
   # Debian's own packages have it, whatever the umask it was made under.
   modes=$(/usr/bin/python3 -c '
@@ -73,30 +57,6 @@ while offset + 60 <= len(data):
   printf '%s\n' "$modes" | awk '$2 != "100644" { bad = 1 } END { exit bad }' ||
     fail "ar members with other modes than 100644: $modes"
   dpkg -c "$package" | awk '$1 !~ /^d/ { print $6 }' | sed 's|^\./||' | LC_ALL=C sort >"$work/got"
-  # The packaged program runs on its own.
-  dpkg-deb -x "$package" "$work/root"
-  mkdir -p "$work/home/Documents"
-  out=$(env -i HOME="$work/home" "$work/root/usr/bin/SHGetSpecialFolderLocation" 5) ||
-    fail "the packaged program fails"
-  [ "$out" = "CSIDL_PERSONAL
-$work/home/Documents" ] || fail "the packaged program writes '$out'"
-
-  perl "$here/check_copyright.pl" "$work/root/usr/share/doc/$name/copyright" \
-    "$here/../../LICENSE" || fail "the copyright file is not as dpkg must read it"
-  lintian --allow-root --pedantic --display-level '>=warning' "$package" >"$work/lintian" 2>&1
-  if grep -E '^[EW]: ' "$work/lintian"; then fail "lintian reports the tags above"; fi
-  zcat "$work/root/usr/share/doc/$name/changelog.gz" >"$work/changelog"
-  [ "$(dpkg-parsechangelog -l "$work/changelog" -S Version)" = "$version" ] ||
-    fail "the changelog's newest entry is not $version"
-  if [ "$hardened" = yes ]; then
-    # Control-flow protection is marked only when every object linked in
-    # has it; where the C library's own start files lack it, no program can.
-    cf=
-    start_files=$(cc -print-file-name=Scrt1.o)
-    readelf -n "$start_files" 2>/dev/null | grep -q 'x86 feature: IBT, SHSTK' || cf=--nocfprotection
-    hardening-check --quiet $cf "$work/root/usr/bin/SHGetSpecialFolderLocation" ||
-      fail "hardening-check"
-  fi
   ;;
 zip | tgz)
   cmake -E tar tf "$package" | grep -v '/$' | LC_ALL=C sort >"$work/got"
