@@ -4,9 +4,9 @@
 # Windows Installer packages of both widths with their hashes in upper
 # case, as winget writes them, each at URL/VERSION/FILE (URL the
 # TOOL_RELEASE_URL of cmake/publisher.cmake, in the release's DESCRIPTION),
-# in a zip (NAME-VERSION-winget.zip) of the folder that winget-pkgs keeps them in:
-# manifests/LETTER/PUBLISHER/NAME/VERSION/, which holds nothing else, as
-# `winget install --manifest FOLDER` reads every file there.
+# in a zip (NAME-VERSION-winget.zip) of the folder that winget-pkgs keeps
+# them in: manifests/LETTER/PUBLISHER/NAME/VERSION/, which holds nothing
+# else, as `winget install --manifest FOLDER` reads every file there.
 #
 # usage: SOURCE_DATE_EPOCH=... release/winget_manifests.sh RELEASE_DIR DESCRIPTION
 set -eu
