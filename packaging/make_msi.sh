@@ -46,15 +46,16 @@ file_language=$(python3 "$(dirname "$0")/file_version.py" --language "$stage/SHG
 preload=$(printf '%s' "${LD_PRELOAD-}" | tr ' :' '\n\n' | grep -v libfaketime | paste -sd: -)
 stopped=$(date -u -d "@$SOURCE_DATE_EPOCH" '+%Y-%m-%d %H:%M:%S')
 at_epoch() { env -u FAKETIME -u FAKETIME_SHARED LD_PRELOAD="$preload" TZ=UTC faketime -f "$stopped" "$@"; }
-path_condition='PATH_ADDED OR (WIX_UPGRADE_DETECTED AND NOT KNOWN_FOLDER) OR NOT (PATH_PROBE ~>< FOLDER_ENTRY OR PATH_PROBE ~>< FOLDER_FIRST)'
 # Path: a system variable (*), made if absent (=), whose entry goes on
 # removal (-), the folder appended to what it holds ([~];), by the
 # PathEntry component, under the condition that msi.wxs.in explains: this
 # package put the folder there before, or a version before 1.6.0 is
 # installed (an upgrade that finds no install folder kept), or the folder
-# is not on Path yet. The actions that read the table, at the places that Windows Installer's own sequence gives
-# them. Upgrades reach up to this version, inclusive. The program is
-# versioned, which a hash row would contradict.
+# is not on Path yet. The actions that read the table, at the places that
+# Windows Installer's own sequence gives them. Upgrades reach up to this
+# version, inclusive. The program is versioned, which a hash row would
+# contradict.
+path_condition='PATH_ADDED OR (WIX_UPGRADE_DETECTED AND NOT KNOWN_FOLDER) OR NOT (PATH_PROBE ~>< FOLDER_ENTRY OR PATH_PROBE ~>< FOLDER_FIRST)'
 (cd "$stage" && at_epoch wixl -a "$arch" -D ProductCode="$product_code" -o "$file" "$name.wxs" &&
   at_epoch msibuild "$file" \
     -q "CREATE TABLE Environment (Environment CHAR(72) NOT NULL, Name CHAR(255) NOT NULL LOCALIZABLE, Value CHAR(255) LOCALIZABLE, Component_ CHAR(72) NOT NULL PRIMARY KEY Environment)" \

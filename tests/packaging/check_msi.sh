@@ -82,7 +82,8 @@ msibuild "$work/before-1.6.0.msi" \
   -q "DELETE FROM Registry WHERE Name = 'PathEntry'" \
   -q "DELETE FROM FeatureComponents WHERE Component_ = 'PathEntry'" \
   -q "DELETE FROM Component WHERE Component = 'PathEntry'" || fail "no package as made before 1.6.0"
-[ -z "$(msiinfo export "$work/before-1.6.0.msi" Registry | tail -n +4)" ] || fail "the package as made before 1.6.0 keeps a registry value"
+[ -z "$(msiinfo export "$work/before-1.6.0.msi" Registry | tail -n +4)" ] ||
+  fail "the package as made before 1.6.0 keeps a registry value"
 # A build for another contact address, of the same length, so that the
 # program is patched rather than built again: other contents, the version
 # the same.
@@ -224,7 +225,9 @@ msiexec 0 "$@" msiexec /x other.msi /qn
 # The folder on Path before the install, where the user put it (between
 # others, or first): the package leaves Path as it was, through an
 # upgrade too, and its removal leaves the user's entry.
-set_path() { "$work/wine" reg add "$path_key" /v Path /t REG_EXPAND_SZ /d "$1" /f >/dev/null 2>&1 || fail "Path cannot be set"; }
+set_path() {
+  "$work/wine" reg add "$path_key" /v Path /t REG_EXPAND_SZ /d "$1" /f >/dev/null 2>&1 || fail "Path cannot be set"
+}
 for users in "C:\\windows\\system32;$windows_folder;C:\\windows" "$windows_folder;$path_before"; do
   set_path "$users"
   msiexec 0 "$@" msiexec /i "$old" /qn
