@@ -2,10 +2,11 @@
 # Takes the Authenticode signatures out of a published release's Windows
 # files, so that a rebuild without the publisher's key can put them back on
 # the same bytes (build_release.sh, TOOL_SIGNATURES): for each zip that
-# SHA256SUMS lists and that holds the program, its program's signature as ZIP.exe.sig; for each
-# Windows Installer package, its own as MSI.sig. A file without a
-# signature gives none, and so does a file that is not there beside
-# SHA256SUMS (a rebuild of a signed release then differs, and says why).
+# SHA256SUMS lists and that holds the program, its program's signature as
+# ZIP.exe.sig; for each Windows Installer package, its own as MSI.sig. A
+# file without a signature gives none, and so does a file that is not
+# there beside SHA256SUMS (a rebuild of a signed release then differs, and
+# says why).
 #
 # usage: release/take_signatures.sh RELEASE_DIR SIGNATURES_DIR
 set -eu

@@ -41,8 +41,9 @@ sh "$describe" merge "$work/x64" "$work/x86" >"$work/merged" || fail "the merge 
 # status|want|query: each query of the merged description.
 while IFS='|' read -r status want query; do
   # shellcheck disable=SC2086
-  got=$(sh "$describe" "$work/merged" $query 2>/dev/null | paste -sd, -)
-  got_status=$(sh "$describe" "$work/merged" $query >/dev/null 2>&1; echo $?)
+  out=$(sh "$describe" "$work/merged" $query 2>/dev/null)
+  got_status=$?
+  got=$(printf '%s' "$out" | paste -sd, -)
   [ "$got|$got_status" = "$want|$status" ] ||
     fail "'$query' gives '$got' ($got_status), not '$want' ($status)"
 done <<'ROWS'

@@ -2,12 +2,14 @@
 # Installs the x64 program as Scoop does, by its manifest, under Wine in
 # PREFIX: the zips and Windows Installer packages of the x64 tree and its
 # x86 program are made, with their SHA256SUMS and the manifests
-# (release/scoop_manifest.sh, winget_manifests.sh); then the zip that the manifest's 64bit url
-# names, checked against its hash, is unpacked from its extract_dir into a
-# version folder under C:\scoop\apps, and the manifest's bin is run through
-# a shim in C:\scoop\shims, as Scoop runs it, on folder 36. Before that,
-# the manifests are checked (check_manifests.py), and Scoop's checkver and
-# autoupdate are run against a local host (check_scoop_update.py).
+# (release/scoop_manifest.sh, winget_manifests.sh, from the two trees'
+# descriptions merged as the release merges them); then the zip that the
+# manifest's 64bit url names, checked against its hash, is unpacked from
+# its extract_dir into a version folder under C:\scoop\apps, and the
+# manifest's bin is run through a shim in C:\scoop\shims, as Scoop runs it,
+# on folder 36. Before that, the manifests are checked
+# (check_manifests.py), and Scoop's checkver and autoupdate are run against
+# a local host (check_scoop_update.py).
 #
 # usage: check_scoop_install.sh BUILD_DIR X86_BUILD_DIR EPOCH PREFIX -- WINE...
 set -u
