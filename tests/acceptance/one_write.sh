@@ -25,11 +25,13 @@ row() {
   echo "ok: $why"
 }
 
+# Every home lies in DIR, whatever the machine has elsewhere.
 usage_bytes=$(env -i "$program" | wc -c)
-row "the usage" "$usage_bytes" /home
-row "a folder" 19 /home/u 0x4005
+row "the usage" "$usage_bytes" "$dir/home"
+# The name line is empty: 1 byte, then the path and its line feed.
+row "a folder" $((${#dir} + 19)) "$dir/home/u" 0x4005
 # The longest path that the path buffer holds, 4095 bytes, as the home;
 # its name line is empty.
-long=/$(printf '%4094s' '' | tr ' ' h)
+long=$dir/$(printf '%*s' $((4094 - ${#dir})) '' | tr ' ' h)
 row "the longest path" 4097 "$long" 0x4028
 rm -rf "$dir"

@@ -52,9 +52,11 @@ row() {
   echo "ok: $why"
 }
 
-root='root:x:0:0:root:/r00t:/bin/sh'
-docs='
-/r00t/Documents'
+# The home lies in the test's folder, which nothing else has: a /r00t of
+# the machine's, closed to the user, would change what the program reads.
+root="root:x:0:0:root:$dir/r00t:/bin/sh"
+docs="
+$dir/r00t/Documents"
 row "the entry itself" "$docs" "$root"
 row "a NIS line for all users before it" "$docs" "+::::::
 $root"
