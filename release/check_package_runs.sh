@@ -26,7 +26,6 @@ cp build/packages/BUILDINFO "$work/BUILDINFO.fr_FR"
 # user namespace, for a user other than root).
 programs_but "$work/bin" zsh zsh5 fish
 chmod 755 "$work" || exit 2
-mount_namespace || fail "no mount namespace can be made here, to hide the shells"
 without_shells() { # COMMAND...
   $in_mount_namespace sh -c '
     [ ! -d /usr/share/bash-completion ] || mount -t tmpfs -o mode=755 tmpfs /usr/share/bash-completion || exit 2
@@ -36,7 +35,14 @@ without_shells() { # COMMAND...
       { echo "the completions'"'"' shells are still there"; exit 2; }
     exec "$@"' sh "$work/bin" "$@"
 }
-package C without_shells
+if mount_namespace; then
+  package C without_shells
+  shells="in C without zsh, fish and bash-completion"
+else
+  echo "not checked: the release made without zsh, fish and bash-completion: no mount namespace can be made here to hide them"
+  package C
+  shells="in C"
+fi
 commit_time=$(sh packaging/source_commit.sh time) || fail "no commit time for these sources"
 epoch=$(sed -n 's/^SOURCE_DATE_EPOCH: //p' build/packages/BUILDINFO)
 [ "$epoch" = "$commit_time" ] || fail "BUILDINFO's epoch is '$epoch', the commit's time $commit_time"
@@ -44,4 +50,4 @@ for file in SHA256SUMS BUILDINFO; do
   cmp -s "$work/$file.fr_FR" build/packages/$file ||
     { diff "$work/$file.fr_FR" build/packages/$file; fail "the release's $file differs by locale"; }
 done
-echo "made at the commit's time, $commit_time, and the same in fr_FR.UTF-8 and in C without zsh, fish and bash-completion"
+echo "made at the commit's time, $commit_time, and the same in fr_FR.UTF-8 and $shells"

@@ -16,7 +16,8 @@ program=$1
 shift
 as_namespace_root "the program in an empty root, which needs chroot" --mount -- "$program" "$@"
 if [ "${TOOL_USER_NAMESPACE-}" != yes ] && [ "${TOOL_MOUNT_NAMESPACE-}" != yes ]; then
-  unshare --mount true 2>/dev/null || fail "no mount namespace can be made here"
+  unshare --mount true 2>/dev/null ||
+    { echo "SKIP: no mount namespace can be made here: the program in an empty root"; exit 77; }
   exec env TOOL_MOUNT_NAMESPACE=yes unshare --mount sh "$0" "$program" "$@"
 fi
 chroot=$(command -v chroot) || fail "no chroot"
