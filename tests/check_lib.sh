@@ -7,7 +7,8 @@
 # another user to root and says where it cannot; make_work
 # and make_shared remove their folders; make_theirs hands a folder to
 # nobody when root runs it, refuses to go on when setpriv cannot become
-# nobody, and leaves nothing behind.
+# nobody, and says so as root of a user namespace, where it cannot, and
+# leaves nothing behind; failed_tests reads a ctest log.
 #
 # usage: check_lib.sh
 set -u
@@ -124,8 +125,9 @@ home=$(cat "$work/gpghome")
 [ ! -e "$home" ] || wrong "throwaway_gpg_key left $home"
 
 # What make_theirs hands out, and that nothing of it is left.
+namespace_theirs="not checked: as another user: root of a user namespace has no other user to be"
 script theirs 'make_shared; make_theirs; echo "$shared" >"$1"; as_them '"'"'echo "$(id -u) $(umask) $(stat -c %u:%a .)" && mkdir -p a/b && : >a/b/c && chmod 0 a'"'"''
-if [ "$(id -u)" -eq 0 ]; then
+if [ "$(id -u)" -eq 0 ] && nobody_is_mapped; then
   nobody=$(id -u nobody)
   row "make_theirs hands nobody a folder of its own, under umask 027" 0 "$nobody 0027 $nobody:700" \
     theirs "$work/made"
@@ -135,9 +137,35 @@ if [ "$(id -u)" -eq 0 ]; then
   script cannot 'make_shared; PATH=$1:$PATH; make_theirs; echo "went on"'
   row "make_theirs stops when setpriv cannot become nobody" 1 "FAIL: setpriv cannot run as nobody" \
     cannot "$work/bin"
+elif [ "$(id -u)" -eq 0 ]; then
+  row "make_theirs as root of a user namespace says it cannot play nobody" 0 "$namespace_theirs
+0 0027 0:700" theirs "$work/made"
 else
   row "make_theirs gives this user a folder of its own" 0 "$(id -u) 0027 $(id -u):700" theirs "$work/made"
 fi
 shared=$(cat "$work/made")
 [ ! -e "$shared" ] || wrong "make_theirs left $shared"
+# And in a user namespace of this check's own, where only this user is
+# mapped, for whoever runs it.
+if unshare --user --map-root-user true 2>/dev/null; then
+  out=$(TMPDIR=$work/tmp unshare --user --map-root-user sh "$work/theirs.sh" "$work/made" 2>&1)
+  [ "$out" = "$namespace_theirs
+0 0027 0:700" ] || wrong "make_theirs as root of a user namespace printed '$out'"
+  shared=$(cat "$work/made")
+  [ ! -e "$shared" ] || wrong "make_theirs left $shared in a user namespace"
+  echo "ok: make_theirs as root of a user namespace says it cannot play nobody"
+else
+  echo "not checked: make_theirs as root of a user namespace: none can be made here"
+fi
+
+# failed_tests, on a log of ctest's, names the failed tests alone.
+cat >"$work/ctest.log" <<'LOG'
+ 2/3 Test  #2: docs.cmd_example ...***Failed    1.00 sec
+The following tests FAILED:
+	  2 - docs.cmd_example (Failed)
+	 13 - machinery.lib (Timeout)
+Errors while running CTest
+LOG
+script failed 'failed_tests "$1"'
+row "failed_tests names the failed tests of a ctest log" 0 "docs.cmd_example machinery.lib" failed "$work/ctest.log"
 echo "lib.sh's helpers do what its header says"

@@ -14,7 +14,10 @@
 #                    is --, which the caller then shifts away
 #   make_theirs      makes $theirs in $shared (make_shared first), the
 #                    folder of another user when root runs the script
-#                    (nobody, named $builder), else this user's own
+#                    (nobody, named $builder), else this user's own; as
+#                    root of a user namespace, where setpriv cannot
+#                    become nobody, this user's own, and says so
+#   failed_tests LOG the tests that a ctest log lists as failed
 #   as_them SCRIPT [ARG...]  runs sh -c SCRIPT as that user in $theirs,
 #                    under umask 027, the ARGs as $1 and on
 #   copy_to_them TREE DIR    copies the work tree TREE, with its history but
@@ -153,7 +156,9 @@ mount_namespace() {
 make_theirs() {
   as=
   builder=$(id -un)
-  if [ "$(id -u)" -eq 0 ]; then
+  if [ "$(id -u)" -eq 0 ] && ! nobody_is_mapped; then
+    echo "not checked: as another user: root of a user namespace has no other user to be"
+  elif [ "$(id -u)" -eq 0 ]; then
     setpriv --reuid=nobody --regid=nogroup --clear-groups true 2>/dev/null ||
       fail "setpriv cannot run as nobody"
     as="setpriv --reuid=nobody --regid=nogroup --clear-groups"
@@ -163,6 +168,22 @@ make_theirs() {
   mkdir -m 700 "$theirs" || exit 2
   [ -z "$as" ] || chown nobody:nogroup "$theirs" || exit 2
   trap 'remove_theirs; rm -rf "${work-}" "$shared"' EXIT
+}
+
+# Whether nobody's user id is mapped into this user namespace: in the
+# machine's own it is; as root of a namespace that maps only the user who
+# made it, setpriv can take on no other user.
+nobody_is_mapped() {
+  [ -r /proc/self/uid_map ] || return 0
+  nobody=$(id -u nobody 2>/dev/null) || return 1
+  awk -v id="$nobody" '$1 <= id && id < $1 + $3 { found = 1 } END { exit !found }' /proc/self/uid_map
+}
+
+# failed_tests LOG: the tests that the ctest output in LOG lists as failed,
+# their names on one line.
+failed_tests() {
+  sed -n '/^The following tests FAILED:/,$s/^[[:space:]]*[0-9][0-9]* - \([^ ]*\) .*/\1/p' "$1" |
+    tr '\n' ' ' | sed 's/ $//'
 }
 
 remove_theirs() {

@@ -27,5 +27,8 @@ $in_mount_namespace sh -c '
   exit "$status"' sh "$tree" "$work/log" "$@"
 status=$?
 [ "$status" -ne 2 ] || fail "no empty folder could be mounted over /var/cache"
-[ "$status" -eq 0 ] || { tail -n 40 "$work/log"; fail "the tests failed with no system fontconfig cache"; }
+[ "$status" -eq 0 ] || {
+  tail -n 40 "$work/log"
+  fail "with no system fontconfig cache, these tests failed: $(failed_tests "$work/log")"
+}
 echo "the tests wrote nothing into the system's fontconfig cache"

@@ -74,7 +74,10 @@ after=$(standing)
   echo "swapped for links: $swapped"
   fail "root's file or folder changed while the tests ran: $after"
 }
-[ "$status" -eq 0 ] || { tail -n 40 "$shared/log"; fail "the tests failed with other users at work"; }
+[ "$status" -eq 0 ] || {
+  tail -n 40 "$shared/log"
+  fail "with other users at work, these tests failed: $(failed_tests "$shared/log")"
+}
 # What the other users left, once they have taken it back.
 for uid in 4200000001 4200000002; do
   left=$(find /tmp/shgetspecialfolderlocation-test.* "$tree" -xdev -user $uid 2>/dev/null | head -n 5)
