@@ -5,9 +5,9 @@
 # tools/test asks for, every part, the i386 architecture included; for
 # release, tools/package's parts), and says to run the user's own command
 # again;
-# it installs nothing itself and exits with 1. dpkg, dpkg-query
-# and id are stand-ins, and PATH holds nothing else but grep, so that no
-# sudo is found.
+# it installs nothing itself and exits with 1; the same where sudo is
+# there but refuses this user. dpkg, dpkg-query, id and sudo are
+# stand-ins, and PATH holds nothing else but grep.
 #
 # usage: check_install_deps.sh SOURCE_DIR
 set -u
@@ -21,12 +21,13 @@ printf '#!/bin/sh\nexit 0\n' >"$work/bin/dpkg"
 printf '#!/bin/sh\necho "apt-get ran" >&2\nexit 3\n' >"$work/bin/apt-get"
 chmod 755 "$work/bin/"*
 ln -s "$(command -v grep)" "$work/bin/grep"
+bin=$work/bin
 # ask WANT_AGAIN ARG...: install-deps ARG... prints one command for root
 # and says to run WANT_AGAIN again; the command is $command.
 ask() {
   again=$1
   shift
-  PATH=$work/bin "$source/tools/install-deps" "$@" >"$work/out" 2>"$work/err"
+  PATH=$bin "$source/tools/install-deps" "$@" >"$work/out" 2>"$work/err"
   status=$?
   [ "$status" -eq 1 ] || { cat "$work/err"; fail "$*: exit status $status, wanted 1"; }
   [ ! -s "$work/out" ] || fail "$*: standard output: $(cat "$work/out")"
@@ -60,3 +61,15 @@ ask tools/package --for tools/package release
 has " cmake " " wine32:i386 " " qemu-user-static " " rpmlint " " osslsigncode "
 lacks " zsh " " fish " " bash-completion " " clang " " hyperfine "
 echo "ok: the release's parts for tools/package, and not the shells"
+# With a sudo that refuses this user (sudo -v fails, as it does without a
+# terminal to ask for the password at): the same one command for root.
+mkdir "$work/refused"
+cp -P "$work/bin/"* "$work/refused/"
+printf '#!/bin/sh\necho "Sorry, user ada may not run sudo." >&2\nexit 1\n' >"$work/refused/sudo"
+chmod 755 "$work/refused/sudo"
+bin=$work/refused
+ask tools/test --for tools/test all
+grep -qx 'install-deps: installing them needs root, and sudo does not let this user in here.' "$work/err" ||
+  fail "with sudo refused, it does not say so: $(cat "$work/err")"
+echo "ok: with sudo there but refused, one root command, then tools/test again"
+
