@@ -19,6 +19,12 @@ table() {
   [ "$rows" -eq $(($2 + 1)) ] || fail "$1: $((rows - 1)) rows, wanted $2"
   ! grep -Eq '\|  *\|' "$work/out" || fail "$1: an empty cell"
 }
-table bench/run 6
+# The bench's systemd-path row is there only where systemd is.
+if command -v systemd-path >/dev/null; then
+  table bench/run 6
+else
+  table bench/run 5
+  echo "not checked: the benchmark's systemd-path row: no systemd-path here (it comes with systemd)"
+fi
 table bench/run-windows 2
 echo "both benchmarks ran and printed their tables"
