@@ -90,11 +90,15 @@ run with abc <"$work/refuse"
   fail "refuse on abc: '$(cat "$work/err")'"
 run with 5 <"$work/refuse" && [ ! -s "$work/err" ] || fail "refuse on 5 refuses"
 
-# The manual's transcript, with the fixture's home for /home/ada.
+# The transcript, its commands run in turn, with the fixture's home for
+# /home/ada: in a fresh home, as a new user's first try, and in one that
+# has the folder.
 $example "$manual" transcript >"$work/transcript" || exit 2
 sed -n 's/^\$ //p' "$work/transcript" >"$work/command"
-sed '1d; s|/home/ada|'"$home"'|' "$work/transcript" >"$work/want"
-run with <"$work/command" && cmp -s "$work/want" "$work/out" ||
-  fail "the transcript gives '$(cat "$work/out")'"
+sed '/^\$ /d; s|/home/ada|'"$home"'|' "$work/transcript" >"$work/want"
+for home_is in without with; do
+  run $home_is <"$work/command" && cmp -s "$work/want" "$work/out" ||
+    fail "the transcript $home_is the folder gives '$(cat "$work/out")'"
+done
 
 echo "the examples work as written"

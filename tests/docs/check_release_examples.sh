@@ -2,9 +2,10 @@
 # The docs' examples that use the release files, as they stand there: the
 # PowerShell completion names the folder that its zip unpacks to, in the
 # line that docs/windows.md gives for the profile; the README's unpacking
-# of the x86_64 tarball in a fresh home, after which the program is on
-# PATH; and the README's set-up of the tarball's completions, after which
-# bash, fish and zsh complete the program's first argument.
+# of the source tarball, which ends at the top of the sources, and of the
+# x86_64 tarball in a fresh home, after which the program is on PATH; and
+# the README's set-up of the tarball's completions, after which bash, fish
+# and zsh complete the program's first argument.
 #
 # usage: check_release_examples.sh PACKAGES_DIR DESCRIPTION   (in the work tree)
 #   DESCRIPTION  the release's, which names its files
@@ -12,9 +13,21 @@ set -u
 . "$(dirname "$0")/../lib.sh"
 dir=$1 description=$2
 describe() { sh packaging/description.sh "$description" "$@"; }
-zip=$(describe files kind=zip arch=x64) && tarball=$(describe files kind=tarball arch=x86_64) ||
-  fail "the release has no x64 zip or no x86_64 tarball"
+zip=$(describe files kind=zip arch=x64) && tarball=$(describe files kind=tarball arch=x86_64) &&
+  sources=$(describe files kind=source) ||
+  fail "the release has no x64 zip, no x86_64 tarball or no source tarball"
 make_work
+
+# The README's unpacking of the source tarball, as it stands there: it
+# names the release's file, and its cd ends at the top of the sources.
+mkdir "$work/sources"
+cp "$dir/$sources" "$work/sources/" || exit 2
+sh tests/docs/example.sh README.md unpack-sources >"$work/unpack-sources" ||
+  fail "no unpack-sources example"
+echo 'test -x tools/install-deps && test -f CMakePresets.json && pwd' >>"$work/unpack-sources"
+got=$(cd "$work/sources" && env -i PATH=/usr/bin:/bin sh -e "$work/unpack-sources" 2>&1) ||
+  fail "the README's unpacking of the sources fails: $got"
+[ "$got" = "$work/sources/${sources%.tar.gz}" ] || fail "the README's unpacking of the sources ends in '$got'"
 
 # The PowerShell completion names the folder that its zip unpacks to, in
 # the line that docs/windows.md gives for the profile.
