@@ -21,15 +21,21 @@ make_work
 
 sh "$here/example.sh" "$readme" cmd | sed 's/$/\r/' >"$work/example.bat" || exit 2
 cp "$exe" "$work/SHGetSpecialFolderLocation.exe" || exit 2
-user=$(id -un)
-roaming="C:\\users\\$user\\AppData\\Roaming"
+# The user's profile folder as the Wine prefix has it: id -un may name
+# another user (root, in a user namespace of the user who made the prefix).
+profile=$("$@" cmd /c echo %USERPROFILE% | tr -d '\r')
+case $profile in
+'C:\users\'?*) ;;
+*) fail "Wine gives no profile folder: '$profile'" ;;
+esac
+roaming="$profile\\AppData\\Roaming"
 if [ "$no_exact_form" = yes ]; then
   mkdir -p "$prefix/drive_c/users/Łukasz" || exit 2
   LC_ALL=en_US.UTF-8 "$@" reg add \
     'HKCU\Software\Microsoft\Windows\CurrentVersion\Explorer\User Shell Folders' \
     /v AppData /t REG_EXPAND_SZ /d 'C:\users\Łukasz' /f >/dev/null 2>&1 ||
     { echo "FAIL: reg add"; exit 2; }
-  want="Settings live in C:\\users\\$user"
+  want="Settings live in $profile"
 else
   want="Settings live in $roaming"
 fi

@@ -1,7 +1,7 @@
 #!/bin/sh
 # The README's cmd transcript against the Windows program under Wine: the
 # command after the prompt, run, must print the lines below it, with the
-# user's own folder for ada's. Under Wine, that is the user's name.
+# user's own folder for ada's, as the Wine prefix names it.
 #
 # usage: check_cmd_transcript.sh README EXE -- WINE...
 set -u
@@ -15,7 +15,14 @@ make_work
 sh "$(dirname "$0")/example.sh" "$readme" cmd-transcript >"$work/transcript" || exit 2
 command=$(sed -n '1s/^C:\\>SHGetSpecialFolderLocation //p' "$work/transcript")
 [ -n "$command" ] || fail "the transcript's first line is no run of the program"
-user=$(id -un)
+# The user's name as the Wine prefix has it, the last part of its profile
+# folder: id -un may say another (root, in a user namespace of the user who
+# made the prefix).
+profile=$("$@" cmd /c echo %USERPROFILE% | tr -d '\r')
+case $profile in
+'C:\users\'?*) user=${profile#'C:\users\'} ;;
+*) fail "Wine gives no profile folder: '$profile'" ;;
+esac
 sed '1d; s/\\users\\ada\\/\\users\\'"$user"'\\/' "$work/transcript" >"$work/want"
 cp "$exe" "$work/SHGetSpecialFolderLocation.exe" || exit 2
 # shellcheck disable=SC2086
