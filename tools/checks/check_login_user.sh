@@ -19,7 +19,11 @@ for preset; do
   $as env -i PATH=/usr/local/bin:/usr/bin:/bin HOME="$theirs/home" TMPDIR="$theirs/tmp" \
     LANG=C.UTF-8 USER="$builder" LOGNAME="$builder" SHELL=/bin/sh \
     sh -c 'cd "$1" && exec cmake --workflow --preset "$2"' sh "$theirs/src" "$preset" \
-    >"$shared/log" 2>&1 || { tail -n 60 "$shared/log"; fail "the $preset workflow as $builder"; }
+    >"$shared/log" 2>&1 || {
+    tail -n 60 "$shared/log"
+    failed=$(failed_tests "$shared/log")
+    fail "the $preset workflow as $builder${failed:+: these tests failed: $failed}"
+  }
   # What that user could not check, and why.
   as_them 'sh src/tests/report_skips.sh "src/build/$1"' "$preset" |
     sed "s/^/as $builder: /"
