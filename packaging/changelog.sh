@@ -1,6 +1,7 @@
 #!/bin/sh
 # Writes a package's changelog from CHANGELOG.md, in plain text: each
-# "## VERSION (YYYY-MM-DD)" section becomes an entry, each "- " item an
+# "## VERSION (YYYY-MM-DD)" section becomes an entry (an "## Unreleased"
+# one, what is done towards the next release, is left out), each "- " item an
 # item of the format's, and every other line of the section, a
 # continuation or a nested item at any depth, follows it with its own
 # indentation kept. Markdown's back quotes and ** marks are taken out.
@@ -30,6 +31,7 @@ function end_entry(  seconds) {
   seconds = run("date -u -d \"" day " 12:00\" +%s") - 60 * same_day
   printf "\n -- %s  %s\n", maintainer, run("date -u -R -d @" seconds)
 }
+/^## Unreleased$/ { end_entry(); version = ""; next }
 /^## / {
   end_entry()
   if (version != "")

@@ -2,7 +2,8 @@
 # The changelogs that packaging/changelog.sh writes carry every line of
 # every release in CHANGELOG.md: the real one, and a fixture with items
 # that run over several lines, nested items, whose lines are indented
-# deeper, and two releases of one day. The fixture's must be exactly the
+# deeper, two releases of one day, and the unreleased changes, which no
+# package has. The fixture's must be exactly the
 # changelogs written out below, in plain text: for Debian its "  * "
 # marks, its code without back quotes or bold marks, and the same day's
 # older release a minute earlier; for an RPM its entries headed by day,
@@ -20,6 +21,10 @@ cat >"$work/fixture.md" <<'TEXT'
 # Changelog
 
 Text before the first release is left out.
+
+## Unreleased
+
+- What is not in a release yet is left out.
 
 ## 2.0.0 (2026-12-31)
 
@@ -95,18 +100,19 @@ changelog_sh=$changelog
 for changelog in "$work/fixture.md" "$1"; do
   sh "$changelog_sh" debian "$changelog" package "A <a@b.example>" \
     >"$work/debian" || fail "changelog.sh debian failed on $changelog"
-  awk '/^## /{ release = 1; next } release' "$changelog" | words >"$work/want"
+  awk '/^## Unreleased$/ { release = 0; next } /^## /{ release = 1; next } release' "$changelog" |
+    words >"$work/want"
   grep '^  ' "$work/debian" | words >"$work/got"
   cmp -s "$work/want" "$work/got" ||
     { diff "$work/want" "$work/got"; fail "the Debian changelog of $changelog lost or changed lines"; }
-  newest=$(sed -n 's/^## \([^ ]*\) .*/\1/p' "$changelog" | head -n 1)
+  newest=$(sed -n 's/^## \([^ ]*\) (.*/\1/p' "$changelog" | head -n 1)
   [ "$(dpkg-parsechangelog -l "$work/debian" -S Version)" = "$newest" ] ||
     fail "dpkg-parsechangelog does not read $newest first from $changelog"
   count=$(dpkg-parsechangelog -l "$work/debian" --all --format rfc822 | grep -c '^Version: ')
-  [ "$count" -eq "$(grep -c '^## ' "$changelog")" ] ||
+  [ "$count" -eq "$(grep -c '^## .* (' "$changelog")" ] ||
     fail "dpkg-parsechangelog reads $count entries from $changelog"
   # As many "  * " items as the releases have "- " items, and no back quote.
-  [ "$(grep -c '^  \* ' "$work/debian")" -eq "$(awk '/^## /{ r = 1 } r && /^- /' "$changelog" | wc -l)" ] ||
+  [ "$(grep -c '^  \* ' "$work/debian")" -eq "$(awk '/^## Unreleased$/ { r = 0; next } /^## /{ r = 1 } r && /^- /' "$changelog" | wc -l)" ] ||
     fail "the Debian changelog of $changelog has other items than it"
   ! grep -q -e '`' -e '\*\*' "$work/debian" || fail "Markdown in the Debian changelog of $changelog"
 done
