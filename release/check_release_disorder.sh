@@ -18,7 +18,7 @@ if ! disorderfs --shuffle-dirents=yes "$work/plain" "$work/shuffled" >"$work/mou
   echo "not checked: the release on a file system that shuffles its listings (disorderfs: $(tail -n 1 "$work/mount"))"
   exit 0
 fi
-trap 'fusermount -u "$work/shuffled"; rm -rf "$work"' EXIT
+at_exit 'fusermount -u "$work/shuffled"'
 epoch=$(sed -n 's/^SOURCE_DATE_EPOCH: //p' "$release/BUILDINFO")
 echo "making the release in $work/shuffled, at $epoch"
 (cd "$work/shuffled" && SOURCE_DATE_EPOCH=$epoch sh release/build_release.sh build/release build/packages) \

@@ -8,7 +8,9 @@
 # and make_shared remove their folders; make_theirs hands a folder to
 # nobody when root runs it, refuses to go on when setpriv cannot become
 # nobody, and says so as root of a user namespace, where it cannot, and
-# leaves nothing behind; failed_tests reads a ctest log.
+# leaves nothing behind; the clean-up undoes what the helpers made, the
+# last first, once, on exit, INT, TERM and HUP; failed_tests reads a ctest
+# log.
 #
 # usage: check_lib.sh
 set -u
@@ -157,6 +159,75 @@ if unshare --user --map-root-user true 2>/dev/null; then
 else
   echo "not checked: make_theirs as root of a user namespace: none can be made here"
 fi
+
+# The clean-up: what each helper made goes, the last made first, on exit
+# and on INT, TERM and HUP, after which the script ends by that signal. A
+# step of the script's own, added before the helpers, runs after theirs
+# and says what it finds: no agent of the key's home, their folder
+# emptied (which root could not do by name), no $work, and $shared still
+# there. The signals' default actions are restored for the script,
+# as a shell that started it in the background may have left them ignored.
+# What a failed row leaves is removed as the clean-up would: the agent
+# ended, their folder made this user's and closed before it is emptied.
+remove_left() {
+  while read -r made; do
+    [ -d "$made" ] || continue
+    [ ! -d "$made/gnupg" ] || gpgconf --homedir "$made/gnupg" --kill gpg-agent 2>/dev/null
+    if [ -d "$made/theirs" ]; then
+      chown -h "$(id -u)" "$made/theirs" && chmod 700 "$made/theirs" || continue
+    fi
+    chmod -R u+rwx "$made" && rm -rf "$made"
+  done <"$work/made"
+}
+at_exit 'remove_left'
+cat >"$work/cleanup-body" <<'BODY'
+agent() {
+  for cmdline in /proc/[0-9]*/cmdline; do { tr '\0' ' ' <"$cmdline"; } 2>/dev/null; echo; done |
+    grep -q "^gpg-agent .*$GNUPGHOME"
+}
+after() {
+  tries=0
+  while agent && [ "$tries" -lt 50 ]; do sleep 0.1; tries=$((tries + 1)); done
+  ! agent || echo "gpg-agent left running"
+  [ -z "$(ls -A "$theirs" 2>/dev/null)" ] || echo "their folder not emptied"
+  [ ! -e "$work" ] || echo "\$work left"
+  [ -d "$shared" ] || echo "\$shared gone first"
+  echo "cleaned up"
+}
+exec >"$3" 2>&1
+make_shared
+echo "$shared" >"$1"
+at_exit after
+make_theirs >/dev/null
+as_them 'mkdir -p a/b && : >a/b/c && chmod 0 a'
+throwaway_gpg_key
+make_work
+echo "$work" >>"$1"
+at_exit 'echo "once"'
+case $2 in
+exit) exit 3 ;;
+*) kill -"$2" $$ ;;
+esac
+echo "went on"
+BODY
+script cleanup "$(cat "$work/cleanup-body")"
+for ending in exit:3 TERM:143 INT:130 HUP:129; do
+  signal=${ending%:*}
+  # In a subshell of its own, which reports the signal to no one; the
+  # script writes its output into a file itself.
+  (
+    TMPDIR=$work/tmp env --default-signal=INT,TERM,HUP timeout -k 5 30 \
+      sh "$work/cleanup.sh" "$work/made" "$signal" "$work/out"
+    echo $? >"$work/status"
+  ) 2>/dev/null
+  status=$(cat "$work/status") out=$(cat "$work/out")
+  [ "$status" -eq "${ending#*:}" ] && [ "$out" = "once
+cleaned up" ] || wrong "the clean-up on $signal: status $status, printed '$out'"
+  while read -r made; do
+    [ ! -e "$made" ] || wrong "$made is left after $signal"
+  done <"$work/made"
+  echo "ok: the clean-up runs once, the last made first, on $signal"
+done
 
 # failed_tests, on a log of ctest's, names the failed tests alone.
 cat >"$work/ctest.log" <<'LOG'

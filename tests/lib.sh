@@ -4,19 +4,28 @@
 #   dump_on_fail [--bytes] FILE... [--text FILE...]
 #                    names files that fail shows when not empty: as text,
 #                    or byte by byte (od -c) after --bytes
-#   make_work        makes $work, a folder of the script's own that is
-#                    removed when the script ends
-#   make_shared      makes $shared, the same but one that every user can
+#   at_exit COMMAND  adds COMMAND to the script's clean-up, which runs
+#                    once, the last added first, when the script exits or
+#                    is sent INT, TERM or HUP; each helper below that makes
+#                    something adds its undoing there
+#   make_work        sets $work, a folder of the script's own that goes in
+#                    the clean-up
+#   make_shared      sets $shared, the same but one that every user can
 #                    reach: in /tmp, since the build tree, where TMPDIR
 #                    points, may lie in a folder that only its owner
 #                    enters (a checkout in /root)
+#   shared_folders   the folders of make_shared that this user has now,
+#                    a line each
 #   dashdash "$@"    ends the script with status 2 unless the next argument
 #                    is --, which the caller then shifts away
-#   make_theirs      makes $theirs in $shared (make_shared first), the
-#                    folder of another user when root runs the script
-#                    (nobody, named $builder), else this user's own; as
-#                    root of a user namespace, where setpriv cannot
-#                    become nobody, this user's own, and says so
+#   make_theirs      sets $theirs, a folder in $shared (make_shared
+#                    first), another user's when root runs the script
+#                    (nobody), else this user's own; as root of a user
+#                    namespace, where setpriv cannot become nobody, this
+#                    user's own, and says so. It sets $builder to that
+#                    user's name and $as to the command that runs its
+#                    arguments as that user (empty for this user); the
+#                    clean-up empties and removes the folder
 #   failed_tests LOG the tests that a ctest log lists as failed
 #   as_them SCRIPT [ARG...]  runs sh -c SCRIPT as that user in $theirs,
 #                    under umask 027, the ARGs as $1 and on
@@ -30,9 +39,8 @@
 #                    to stand as the whole PATH of a machine without them
 #   throwaway_gpg_key  makes an OpenPGP key in a GNUPGHOME of its own in
 #                    $shared (make_shared first: a short path for the
-#                    agent's sockets), exported, and its fingerprint
-#                    $gpg_key; the agent ends and the home goes with the
-#                    script
+#                    agent's sockets), exported, and sets $gpg_key to its
+#                    fingerprint; the clean-up ends its agent
 #   as_namespace_root WHAT [UNSHARE_OPTION...] -- ARG...
 #                    run by a user other than root, runs this script again,
 #                    with the ARGs, as root of a user namespace of its own
@@ -51,6 +59,23 @@
 case ":$PATH:" in *:/usr/sbin:*) ;; *) PATH=$PATH:/usr/sbin ;; esac
 case ":$PATH:" in *:/sbin:*) ;; *) PATH=$PATH:/sbin ;; esac
 export PATH
+
+# The clean-up, one command a line, the newest first. A signal ends the
+# script by that signal once the clean-up has run.
+cleanups=
+at_exit() {
+  cleanups="{ $1
+} || :
+$cleanups"
+}
+clean_up() {
+  trap - EXIT INT TERM HUP
+  eval "$cleanups"
+}
+trap clean_up EXIT
+trap 'clean_up; kill -INT $$' INT
+trap 'clean_up; kill -TERM $$' TERM
+trap 'clean_up; kill -HUP $$' HUP
 
 dumped=
 dump_on_fail() { dumped="$dumped $*"; }
@@ -74,13 +99,20 @@ fail() {
 
 make_work() {
   work=$(mktemp -d) || exit 2
-  trap 'rm -rf "$work"; [ -z "${shared-}" ] || rm -rf "$shared"' EXIT
+  at_exit "rm -rf$(quote_words "$work")"
 }
 
+shared_prefix=/tmp/shgetspecialfolderlocation-test.
 make_shared() {
-  shared=$(mktemp -d /tmp/shgetspecialfolderlocation-test.XXXXXX) || exit 2
+  shared=$(mktemp -d "${shared_prefix}XXXXXX") || exit 2
+  at_exit "rm -rf$(quote_words "$shared")"
   chmod 755 "$shared"
-  trap 'rm -rf "${work-}" "$shared"' EXIT
+}
+
+shared_folders() {
+  for folder in "$shared_prefix"*; do
+    [ ! -d "$folder" ] || [ ! -O "$folder" ] || echo "$folder"
+  done
 }
 
 dashdash() {
@@ -122,7 +154,7 @@ throwaway_gpg_key() {
   GNUPGHOME=$shared/gnupg
   export GNUPGHOME
   mkdir -m 700 "$GNUPGHOME" || exit 2
-  trap 'gpgconf --kill gpg-agent 2>/dev/null; rm -rf "${work-}" "$shared"' EXIT
+  at_exit "gpgconf --homedir$(quote_words "$GNUPGHOME") --kill gpg-agent 2>/dev/null"
   gpg --batch --passphrase '' --quick-gen-key 'Test Publisher <publisher@example.org>' ed25519 sign never \
     >/dev/null 2>&1 || fail "no throwaway OpenPGP key could be made"
   gpg_key=$(gpg --batch --with-colons --list-secret-keys 2>/dev/null | awk -F: '$1 == "fpr" { print $10; exit }')
@@ -166,8 +198,8 @@ make_theirs() {
   fi
   theirs=$shared/theirs
   mkdir -m 700 "$theirs" || exit 2
+  at_exit remove_theirs
   [ -z "$as" ] || chown nobody:nogroup "$theirs" || exit 2
-  trap 'remove_theirs; rm -rf "${work-}" "$shared"' EXIT
 }
 
 # Whether nobody's user id is mapped into this user namespace: in the

@@ -19,7 +19,7 @@ shift
 mkdir -p "$dir" || exit 2
 mount -t tmpfs -o size=4k,mode=0700 tmpfs "$dir" 2>/dev/null ||
   fail "no tmpfs can be mounted on $dir"
-trap 'umount "$dir"' EXIT
+at_exit 'umount "$dir"'
 
 # The page, less 8 bytes: the name line alone, 15 bytes, does not fit.
 room=8

@@ -28,7 +28,7 @@ readelf -d "$program" | grep -q 'NEEDED' && fail "the program needs shared objec
 root=$(mktemp -d) || exit 2
 # /proc is unmounted before the root is removed, which never crosses into
 # another file system.
-trap 'umount "$root/proc" 2>/dev/null; rm -rf --one-file-system "$root"' EXIT
+at_exit 'umount "$root/proc" 2>/dev/null; rm -rf --one-file-system "$root"'
 chmod 755 "$root"
 mkdir -p "$root/bin" "$root/etc" "$root/proc"
 mount --bind /proc "$root/proc" || fail "/proc cannot be bound into the root"

@@ -165,8 +165,8 @@ uninstall_value() { # NAME
 }
 usage_contact() { "$@" "$installed/SHGetSpecialFolderLocation.exe" | tr -d '\r' | sed -n 's/^send bugs to <\(.*\)>$/\1/p'; }
 remove_both
+at_exit 'remove_both; restore_path'
 save_path
-trap 'remove_both; restore_path; rm -rf "$work"' EXIT
 
 # Installed on its own: on Path, after all that it held, for a new cmd,
 # started elsewhere, which reads Path afresh; then removed.

@@ -33,8 +33,8 @@ remove_both() {
   done
 }
 remove_both
+at_exit 'remove_both; restore_path'
 save_path
-trap 'remove_both; restore_path; rm -rf "$work"' EXIT
 for width in x64 x86; do
   (cd "$work" && "$work/wine" msiexec /i "$(basename "$work"/*-"$width".msi)" /qn >/dev/null 2>&1) ||
     fail "msiexec /i of the $width package"

@@ -55,7 +55,7 @@ zip=$release/${url##*/}
 
 scoop=$prefix/drive_c/scoop
 rm -rf "$scoop"
-trap 'rm -rf "$work" "$scoop"' EXIT
+at_exit 'rm -rf "$scoop"'
 mkdir -p "$work/unpacked" "$scoop/apps/$app/$version" "$scoop/shims"
 unzip -q "$zip" -d "$work/unpacked" || fail "unzip"
 cp -R "$work/unpacked/$extract/." "$scoop/apps/$app/$version/" || fail "no $extract in the zip"

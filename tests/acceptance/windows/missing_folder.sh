@@ -25,8 +25,8 @@ done
 [ -n "$user" ] || { echo "FAIL: no user profile in $prefix"; exit 2; }
 music=$prefix/drive_c/users/$user/Music
 
-work=$(mktemp -d) || exit 2
-trap 'mkdir -p "$music"; rm -rf "$work"' EXIT
+make_work
+at_exit 'mkdir -p "$music"'
 dump_on_fail --bytes "$work/out" --text "$work/err"
 
 # It may be Wine's link to the Unix home's folder: the link goes, not what

@@ -12,14 +12,13 @@ shift 3
 dashdash "$@"
 shift
 
-work=$(mktemp -d) || exit 2
+make_work
 key='HKCU\Software\Microsoft\Windows\CurrentVersion\Explorer\User Shell Folders'
 restore() {
   "$@" reg add "$key" /v Personal /t REG_EXPAND_SZ /d '%USERPROFILE%\Documents' \
     /f >/dev/null 2>&1
-  rm -rf "$work"
 }
-trap 'restore "$@"' EXIT
+at_exit "restore$(quote_words "$@")"
 "$@" reg add "$key" /v Personal /t REG_EXPAND_SZ /d "$value" /f >/dev/null 2>&1 ||
   { echo "FAIL: reg add"; exit 2; }
 
