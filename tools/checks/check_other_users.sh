@@ -25,9 +25,9 @@ before=$(standing)
 # with this script's folder, however this script ends). Links and moved
 # entries are theirs, so a second visit leaves them be.
 cat >"$shared/attack" <<'EOF'
-me=$(id -u) tree=$1 file=$2 folder=$3 running=$4
+me=$(id -u) tree=$1 file=$2 folder=$3 running=$4 shared_prefix=$5
 while [ -e "$running" ]; do
-  find /tmp/shgetspecialfolderlocation-test.* "$tree" -xdev -type d -writable ! -perm -1000 \
+  find "$shared_prefix"* "$tree" -xdev -type d -writable ! -perm -1000 \
     2>/dev/null | while read -r dir; do
     for entry in "$dir"/* "$dir"/.[!.]* "$dir"/..?*; do
       case $entry in *.moved-by-*) continue ;; esac
@@ -47,11 +47,12 @@ chmod 644 "$shared/attack"
 pids=
 for uid in 4200000001 4200000002; do
   setpriv --reuid=$uid --regid=$uid --clear-groups \
-    sh "$shared/attack" "$tree" "$shared/root/file" "$shared/root/folder" "$shared/running" \
+    sh "$shared/attack" "$tree" "$shared/root/file" "$shared/root/folder" "$shared/running" "$shared_prefix" \
     3>"$shared/swapped.$uid" </dev/null >/dev/null 2>&1 &
   pids="$pids $!"
 done
-# Each other user then puts back what it moved, and takes its links away.
+# Each other user then puts back what it moved, and takes its links away:
+# once the tests have run, or when this script is stopped before.
 stop() {
   rm -f "$shared/running"
   # shellcheck disable=SC2086
@@ -64,6 +65,7 @@ stop() {
       done' sh $uid <"$shared/swapped.$uid" 2>/dev/null
   done
 }
+at_exit stop
 echo "two other users swap links into what they can write while $tree's tests run"
 ctest --test-dir "$tree" "$@" >"$shared/log" 2>&1
 status=$?
@@ -80,7 +82,7 @@ after=$(standing)
 }
 # What the other users left, once they have taken it back.
 for uid in 4200000001 4200000002; do
-  left=$(find /tmp/shgetspecialfolderlocation-test.* "$tree" -xdev -user $uid 2>/dev/null | head -n 5)
+  left=$(find "$shared_prefix"* "$tree" -xdev -user $uid 2>/dev/null | head -n 5)
   [ -z "$left" ] || fail "other user $uid left: $left"
 done
 echo "no test turned root's rights against it ($(echo "$swapped" | grep -c .) entries swapped)"
