@@ -4,9 +4,9 @@
  * there, and write the same two lines as the tool. No checks beyond what
  * keeps it in bounds. */
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 int main(void) {

@@ -16,8 +16,9 @@ int main(void) {
     char text[MAX_PATH + 32] = "CSIDL_PERSONAL\r\n";
     int length = 16;
     SHGetPathFromIDListW(list, wide);
-    length += WideCharToMultiByte(CP_ACP, 0, wide, -1, text + length, MAX_PATH,
-                                  NULL, NULL) - 1;
+    int ansi = WideCharToMultiByte(CP_ACP, 0, wide, -1, text + length, MAX_PATH,
+                                   NULL, NULL);
+    length += ansi - 1; /* less its terminating null */
     text[length++] = '\r';
     text[length++] = '\n';
     DWORD written = 0;

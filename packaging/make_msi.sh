@@ -43,7 +43,7 @@ file_language=$(python3 "$(dirname "$0")/file_version.py" --language "$stage/SHG
 # runs). A clock that ran from there would start at the real clock's
 # fraction of a second, and stamp a build that starts late in a second a
 # second later.
-preload=$(printf '%s' "${LD_PRELOAD-}" | tr ' :' '\n\n' | grep -v libfaketime | paste -sd: -)
+preload=$(printf '%s' "${LD_PRELOAD-}" | tr ' :' '[\n*]' | grep -v libfaketime | paste -sd: -)
 stopped=$(date -u -d "@$SOURCE_DATE_EPOCH" '+%Y-%m-%d %H:%M:%S')
 at_epoch() { env -u FAKETIME -u FAKETIME_SHARED LD_PRELOAD="$preload" TZ=UTC faketime -f "$stopped" "$@"; }
 # Path: a system variable (*), made if absent (=), whose entry goes on

@@ -21,7 +21,7 @@ for file in $files; do
 done
 (cd "$dir" && sha256sum -c --quiet SHA256SUMS) || fail "SHA256SUMS does not check"
 listed=$(awk '{ print $2 }' "$dir/SHA256SUMS" | LC_ALL=C sort)
-[ "$listed" = "$(printf '%s\n' $files | LC_ALL=C sort)" ] ||
+[ "$listed" = "$(printf '%s\n' "$files" | LC_ALL=C sort)" ] ||
   fail "SHA256SUMS lists other files: $listed"
 
 /usr/bin/python3 release/check_manifests.py "$dir" "$version" || fail "the manifests"
@@ -42,4 +42,4 @@ for zip in $(describe files kind=zip); do
   unzip -p "$dir/$zip" "${zip%.zip}/LICENSE" >"$work/LICENSE.zip" || fail "$zip has no LICENSE"
   cmp -s "$work/LICENSE.zip" LICENSE || fail "$zip's LICENSE differs"
 done
-echo "the $(echo $files | wc -w) release files check, with their sums, manifests and licences"
+echo "the $(printf '%s\n' "$files" | grep -c .) release files check, with their sums, manifests and licences"

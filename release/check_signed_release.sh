@@ -38,7 +38,8 @@ TOOL_SIGN_GPG_KEY=$key sh release/sign.sh "$out" >"$work/log" 2>&1 || { cat "$wo
 gpg --batch --verify "$out/SHA256SUMS.asc" "$out/SHA256SUMS" 2>/dev/null || fail "SHA256SUMS.asc does not verify"
 verified() { osslsigncode verify -CAfile "$keys/ca.pem" -in "$1" >"$work/verify" 2>&1 || { cat "$work/verify"; fail "$2 does not verify"; }; }
 count=0
-for file in $(awk '{ print $2 }' "$out/SHA256SUMS"); do
+listed=$(awk '{ print $2 }' "$out/SHA256SUMS")
+for file in $listed; do
   case $file in
   *-windows-*.zip)
     unzip -p "$out/$file" '*/SHGetSpecialFolderLocation.exe' >"$work/program.exe" || fail "no program in $file"

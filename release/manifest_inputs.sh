@@ -1,3 +1,4 @@
+# shellcheck shell=sh disable=SC2034,SC2154 # sets what its callers read, reads what they set
 # What the release's manifests are made of, for scoop_manifest.sh and
 # winget_manifests.sh, which source this with dir (the release's folder)
 # and description (the release's, packaging/description.sh) set: what the

@@ -15,7 +15,8 @@ mkdir -p "$out"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 missing=
-for file in $(awk '{ print $2 }' "$dir/SHA256SUMS"); do
+listed=$(awk '{ print $2 }' "$dir/SHA256SUMS")
+for file in $listed; do
   case $file in
   *.zip) ;;
   *.msi) ;;

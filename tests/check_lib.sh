@@ -15,6 +15,7 @@
 # usage: check_lib.sh
 set -u
 lib=$(cd "$(dirname "$0")" && pwd)/lib.sh
+# shellcheck source=lib.sh
 . "$lib"
 make_work
 mkdir "$work/bin" "$work/tmp"
@@ -90,7 +91,7 @@ cp "$work/user/id" "$work/no-namespace/id"
 printf '#!/bin/sh\nexit 1\n' >"$work/no-namespace/unshare"
 chmod 755 "$work/user/"* "$work/no-namespace/"*
 script namespace 'PATH=$FAKES:$PATH; as_namespace_root "what it checks" --mount -- "$@"; echo "ran with $* ${TOOL_USER_NAMESPACE-}"'
-export FAKES=$work/user
+export FAKES="$work/user"
 row "as_namespace_root runs the script again in a user namespace" 0 "ran with a b yes" namespace a b
 FAKES=$work/no-namespace
 row "as_namespace_root skips where no namespace can be made" 77 \

@@ -1,3 +1,4 @@
+# shellcheck shell=sh disable=SC2034 # sets what its callers read
 # What the test scripts share, sourced by each that needs it:
 #   fail MESSAGE...  says FAIL: MESSAGE, shows the files that dump_on_fail
 #                    named, and ends the script with status 1

@@ -256,6 +256,7 @@ line_feed_case() { # VARIABLE ID LINE...
   lookup "$id" "$variable=$dir/base
 $dir/etc"
   prints "$@"
+  # shellcheck disable=SC2012 # the names are the test's own
   afterwards test "$(ls -A | tr '\n' ' ')" = 'base etc '
 }
 case_line_feed_in_HOME() { line_feed_case HOME 0x14 CSIDL_FONTS ""; }

@@ -26,6 +26,7 @@ make_work
 # from 3 on left open, with HOME and the variables given.
 run() {
   (
+    # shellcheck disable=SC2034 # id is read by the command that eval runs
     limit=$1 fd=3 end=$((3 + $2)) id=$3
     shift 3
     exec 2>"$work/err"

@@ -19,7 +19,7 @@ set -u
 . "$(dirname "$0")/../lib.sh"
 
 crlf=no
-stdout=file
+stdout='file'
 while :; do
   case $1 in
   --crlf) crlf=yes; shift ;;
@@ -56,6 +56,7 @@ gone)
   # A FIFO opened for reading and writing lends a reader while its write
   # end is opened without blocking; once that is closed, no reader is left.
   mkfifo "$work/pipe" || exit 2
+  # shellcheck disable=SC2094 # one FIFO, both ends opened on purpose
   exec 5<>"$work/pipe" 6>"$work/pipe" 5<&-
   "$@" >&6 2>"$work/err"; status=$?
   exec 6>&- ;;

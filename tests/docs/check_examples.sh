@@ -58,7 +58,7 @@ done
 
 # The manual's documents folder in a variable, with its fallback.
 $example "$manual" documents >"$work/documents" || exit 2
-echo 'printf "%s\n" "$docs"' >>"$work/documents"
+printf '%s\n' 'printf "%s\n" "$docs"' >>"$work/documents"
 run with <"$work/documents" && [ "$(cat "$work/out")" = "$home/Documents" ] ||
   fail "documents with the folder gives '$(cat "$work/out")'"
 run without <"$work/documents" && [ "$(cat "$work/out")" = "$home" ] ||
@@ -66,7 +66,7 @@ run without <"$work/documents" && [ "$(cat "$work/out")" = "$home" ] ||
 
 # The folder made when it is missing.
 cat "$work/readme.create" >"$work/create"
-echo 'printf "%s\n" "$docs"' >>"$work/create"
+printf '%s\n' 'printf "%s\n" "$docs"' >>"$work/create"
 run without <"$work/create" && [ "$(cat "$work/out")" = "$home/Documents" ] ||
   fail "create gives '$(cat "$work/out")'"
 [ "$(stat -c %a "$home/Documents")" = 700 ] || fail "create did not make a private folder"

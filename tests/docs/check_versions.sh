@@ -25,7 +25,8 @@ not_ours() {
 
 other=
 for file; do
-  for number in $(grep -oE '[0-9]+(\.[0-9]+)+' "$file" | sort -u); do
+  numbers=$(grep -oE '[0-9]+(\.[0-9]+)+' "$file" | sort -u)
+  for number in $numbers; do
     case $number in
     *.*.*.*.*) continue ;;
     *.*.*.0) number=${number%.0} ;;

@@ -25,6 +25,7 @@ named=$(listing '\2:\1')
 rows=$(grep -c '^CSIDL_' "$usage")
 [ "$(echo "$ids" | wc -w)" -eq "$rows" ] || fail "read $(echo "$ids" | wc -w) of the usage text's $rows folders"
 twos=$(for id in $ids; do case $id in 2*) printf '%s ' "$id" ;; esac; done | sed 's/ $//')
+# shellcheck disable=SC2086 # the words of a list, split on purpose
 sorted() { printf '%s\n' $1 | LC_ALL=C sort; }
 
 # bash: the function that `complete -F` names, as readline calls it.

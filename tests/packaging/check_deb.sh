@@ -23,6 +23,7 @@ build=$1 name=$2 version=$3 contact=$4
 make_work
 sh "$here/../../packaging/make_package.sh" "$build" "$work" DEB >"$work/cpack.log" 2>&1 ||
   { cat "$work/cpack.log"; fail "cpack"; }
+# shellcheck disable=SC2012 # the build names its package
 package=$(ls "$work"/*.deb 2>/dev/null | head -n 1)
 [ -n "$package" ] || fail "no .deb made"
 

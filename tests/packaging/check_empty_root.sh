@@ -63,11 +63,11 @@ row() { # WHY USERSPEC WANT [VAR=VALUE...]
     echo "not checked: $why (user $user needs root)"
     return
   fi
-  # shellcheck disable=SC2086
   # The status after a dot, so that the output keeps its last line feeds.
   # In a user namespace no groups can be set, so chroot runs as it is.
   userspec=--userspec=$user
   [ "${TOOL_USER_NAMESPACE-}" != yes ] || userspec=
+  # shellcheck disable=SC2086 # an option and a command, each split on purpose
   got=$(env -i "$@" "$chroot" $userspec "$root" $run 5 2>"$root/err"; echo ".$?")
   status=${got##*.}
   got=${got%.*}
@@ -97,6 +97,7 @@ row "no /proc to read user-dirs.dirs through: an empty path line" 0:0 "CSIDL_PER
 " HOME=/home/cfg
 row "no /proc to read /etc/passwd through: no home, not located" 0:0 ""
 
+# shellcheck disable=SC2086 # a command, split on purpose
 lines=$(env -i "$chroot" "$root" $run | wc -l)
 want=$(wc -l <"$(dirname "$0")/../usage.txt.in")
 [ "$lines" -eq "$want" ] || fail "the usage has $lines lines, not $want"

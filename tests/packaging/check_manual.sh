@@ -22,7 +22,7 @@ mandoc -T ascii "$page" | sed "s/.$bs//g" | grep -q "SHGetSpecialFolderLocation 
   { echo "FAIL: the page does not show version $version"; status=1; }
 # groff as man-db runs it, at 80 columns, in ASCII so that a column is a
 # byte, overstrikes off.
-LC_ALL=C MANWIDTH=80 MAN_KEEP_FORMATTING= man -l -E ascii "$page" 2>/dev/null |
+LC_ALL=C MANWIDTH=80 MAN_KEEP_FORMATTING='' man -l -E ascii "$page" 2>/dev/null |
   sed "s/.$bs//g" >"$work/manual"
 rendered=$work/manual
 [ -s "$rendered" ] || { echo "FAIL: man renders nothing"; status=1; }

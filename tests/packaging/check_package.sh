@@ -31,6 +31,7 @@ make_package() {
     >"$work/cpack.log" 2>&1 || { cat "$work/cpack.log"; fail "cpack"; }
 }
 make_package "$work"
+# shellcheck disable=SC2012 # the build names its package
 package=$(ls "$work"/*."$suffix" 2>/dev/null | head -n 1)
 [ -n "$package" ] || fail "no .$kind made"
 if [ -n "$other_umask" ]; then

@@ -23,6 +23,7 @@ make_rpm() { # OUT
     { cat "$work/cpack.log"; fail "cpack"; }
 }
 make_rpm "$work/first"
+# shellcheck disable=SC2012 # the build names its package
 package=$(ls "$work/first"/*.rpm 2>/dev/null | head -n 1)
 [ -n "$package" ] || fail "no .rpm made"
 (umask 022 && make_rpm "$work/second")
@@ -34,7 +35,7 @@ cmp -s "$package" "$work/second/$(basename "$package")" ||
 later=$(($(date +%s) + 10 * 365 * 86400))
 SOURCE_DATE_EPOCH=$later make_rpm "$work/later"
 times=$(rpm -qp --qf '[%{FILEMTIMES}\n]' "$work/later"/*.rpm | sort -u)
-[ "$times" = "$later" ] || fail "made at $later, the RPM's files have the times $(echo $times)"
+[ "$times" = "$later" ] || fail "made at $later, the RPM's files have the times $(echo "$times" | tr '\n' ' ')"
 rpmlint -c "$config" "$package" >"$work/lint" 2>&1
 grep -E ': E: ' "$work/lint" && fail "rpmlint reports the errors above"
 grep -q ' 0 errors' "$work/lint" || { cat "$work/lint"; fail "rpmlint did not run"; }

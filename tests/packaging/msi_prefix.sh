@@ -1,3 +1,4 @@
+# shellcheck shell=sh disable=SC2034,SC2154 # sets what its callers read, reads what they set
 # What the tests that install Windows Installer packages into a Wine
 # prefix share; sourced after tests/lib.sh, with "$work/wine" the script
 # that runs Wine in that prefix (write_wrapper).

@@ -16,7 +16,7 @@ make_work
 loaded() {
   "$@" 5 >/dev/null 2>"$work/log"
   sed -n 's/.*Loaded L"\([^"]*\)".*/\1/p' "$work/log" | sed 's/.*\\//' |
-    tr 'A-Z' 'a-z' | grep '\.dll$' | LC_ALL=C sort -u
+    tr '[:upper:]' '[:lower:]' | grep '\.dll$' | LC_ALL=C sort -u
 }
 loaded "$@" "$exe" >"$work/tool"
 loaded "$@" "$minimal" >"$work/minimal"

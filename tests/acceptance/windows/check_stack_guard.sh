@@ -26,8 +26,8 @@ if [ "$bits" -eq 64 ] && [ "$(high "$first")" = "$(high "$second")" ]; then
   exit 1
 fi
 # 16 bytes fit; 80 overrun the buffer and the guard behind it.
-fits=$("$@" "$probe" smash 16 2>&1)
-[ "$?" -eq 0 ] || { echo "FAIL: 16 bytes in a buffer of 16 failed: $fits"; exit 1; }
+fits=$("$@" "$probe" smash 16 2>&1) ||
+  { echo "FAIL: 16 bytes in a buffer of 16 failed: $fits"; exit 1; }
 out=$("$@" "$probe" smash 80 2>&1)
 status=$?
 [ "$status" -eq 9 ] || { echo "FAIL: an overrun gave exit status $status, wanted 9 (0xC0000409)"; exit 1; }
