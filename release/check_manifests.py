@@ -128,7 +128,7 @@ wingets = {kind: manifest for kind, (_, manifest) in wingets.items()}
 for kind, manifest in wingets.items():
     if manifest["PackageVersion"] != version:
         fail(f"winget's {kind} manifest is of version {manifest['PackageVersion']}")
-    if manifest["ManifestVersion"] != "1.6.0":
+    if manifest["ManifestVersion"] != winget_schema.SCHEMA_VERSION:
         fail(f"winget's {kind} manifest is of schema {manifest['ManifestVersion']}")
 if len({m["PackageIdentifier"] for m in wingets.values()}) != 1:
     fail("the winget manifests name different packages")

@@ -21,8 +21,11 @@ folder=manifests/$(printf '%.1s' "$id" | tr '[:upper:]' '[:lower:]')/$(printf '%
 stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
 mkdir -p "$stage/$folder"
+# The version of winget's schemas that the manifests follow, not the tool's.
+schema_version=$(cd "$(dirname "$0")" && /usr/bin/python3 -B -c 'import winget_schema; print(winget_schema.SCHEMA_VERSION)') ||
+  exit 1
 schema() {
-  echo "# yaml-language-server: \$schema=https://aka.ms/winget-manifest.$1.1.6.0.schema.json"
+  echo "# yaml-language-server: \$schema=https://aka.ms/winget-manifest.$1.$schema_version.schema.json"
   echo "# $how"
 }
 {
@@ -31,7 +34,7 @@ schema() {
   echo "PackageVersion: $version"
   echo "DefaultLocale: $locale"
   echo "ManifestType: version"
-  echo "ManifestVersion: 1.6.0"
+  echo "ManifestVersion: $schema_version"
 } >"$stage/$folder/$id.yaml"
 {
   schema defaultLocale
@@ -50,7 +53,7 @@ schema() {
   echo "ReleaseNotesUrl: $url/$version/CHANGELOG.md"
   echo "InstallationNotes: The Windows Installer package appends its folder to the system Path, and the zip gives the command $program; open a new prompt to run $program by name."
   echo "ManifestType: defaultLocale"
-  echo "ManifestVersion: 1.6.0"
+  echo "ManifestVersion: $schema_version"
 } >"$stage/$folder/$id.locale.$locale.yaml"
 {
   schema installer
@@ -76,6 +79,6 @@ schema() {
     echo "    ProductCode: '$(product_code "$msi")'"
   done
   echo "ManifestType: installer"
-  echo "ManifestVersion: 1.6.0"
+  echo "ManifestVersion: $schema_version"
 } >"$stage/$folder/$id.installer.yaml"
 python3 "$(dirname "$0")/make_zip.py" "$dir/$(describe files kind=winget)" "$stage"

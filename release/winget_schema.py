@@ -1,10 +1,12 @@
-"""The rules of winget's manifest schemas, version 1.6.0 (the singleton-free
+"""The rules of winget's manifest schemas, of SCHEMA_VERSION (the singleton-free
 multi-file kind: version, defaultLocale and installer), as far as this
 release's manifests use them: the fields each kind allows and needs, the
 patterns of identifiers, versions, locales, URLs and hashes, the lengths,
 and the allowed values. check_manifests.py holds every manifest to them."""
 import re
 
+# The schemas' own version, which has nothing to do with the tool's:
+# winget_manifests.sh writes it into each manifest.
 SCHEMA_VERSION = "1.6.0"
 
 IDENTIFIER = r'^[^\.\s\\/:\*\?"<>\|\x01-\x1f]{1,32}(\.[^\.\s\\/:\*\?"<>\|\x01-\x1f]{1,32}){1,7}$'
