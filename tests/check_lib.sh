@@ -161,15 +161,9 @@ else
   echo "not checked: make_theirs as root of a user namespace: none can be made here"
 fi
 
-# The clean-up: what each helper made goes, the last made first, on exit
-# and on INT, TERM and HUP, after which the script ends by that signal. A
-# step of the script's own, added before the helpers, runs after theirs
-# and says what it finds: no agent of the key's home, their folder
-# emptied (which root could not do by name), no $work, and $shared still
-# there. The signals' default actions are restored for the script,
-# as a shell that started it in the background may have left them ignored.
-# What a failed row leaves is removed as the clean-up would: the agent
-# ended, their folder made this user's and closed before it is emptied.
+# What a failed row of the clean-up's below leaves is removed as the
+# clean-up would: the agent ended, their folder made this user's and
+# closed before it is emptied.
 remove_left() {
   while read -r made; do
     [ -d "$made" ] || continue
@@ -181,6 +175,14 @@ remove_left() {
   done <"$work/made"
 }
 at_exit 'remove_left'
+
+# The clean-up: what each helper made goes, the last made first, on exit
+# and on INT, TERM and HUP, after which the script ends by that signal. A
+# step of the script's own, added before the helpers, runs after theirs
+# and says what it finds: no agent of the key's home, their folder
+# emptied (which root could not do by name), no $work, and $shared still
+# there. The signals' default actions are restored for the script, as a
+# shell that started it in the background may have left them ignored.
 cat >"$work/cleanup-body" <<'BODY'
 agent() {
   for cmdline in /proc/[0-9]*/cmdline; do { tr '\0' ' ' <"$cmdline"; } 2>/dev/null; echo; done |
