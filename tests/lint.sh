@@ -1,10 +1,10 @@
 #!/bin/sh
 # Runs a linter over the sources of a tree as CONTRIBUTING.md asks:
 # clang-format's style (.clang-format) over every C and C++ file, or the
-# checks of shellcheck (.shellcheckrc) over every shell script (a .sh file, or a
-# file whose first line starts it with sh, dash or bash). The build trees
-# and git's own folder are left out. Prints what the linter found, and
-# exits 1 if it found anything, 0 if not.
+# checks of shellcheck (.shellcheckrc) over every shell script (a .sh
+# file, or a file whose first line starts it with sh, dash or bash). The
+# build trees and git's own folder are left out. Prints what the linter
+# found, and exits 1 if it found anything, 0 if not.
 #
 # usage: lint.sh clang-format|shellcheck SOURCE_DIR
 set -u
