@@ -38,6 +38,10 @@ row 1 "more output than expected" 0 -l one -- printf 'one\ntwo\n'
 row 1 "a line that is not empty where an empty one is wanted" 0 -e -- echo x
 row 0 "the lines of a file" 0 -f "$work/lines" -- cat "$work/lines"
 row 1 "lines other than the file's" 0 -f "$work/lines" -- printf 'one\nthree\n'
+# -l and -f take their lines as they stand, not as patterns.
+printf 'a.c\n' >"$work/pattern"
+row 1 "a file's line read as a pattern" 0 -f "$work/pattern" -- echo abc
+row 1 "a line read as a pattern" 0 -l 'a.c' -- echo abc
 row 1 "a match of part of the line only" 0 -m 'tw' -- echo two
 row 1 "a match of another line" 0 -l one -m 'one' -- printf 'one\ntwo\n'
 row 0 "CR LF where it is wanted" --crlf 0 -l one -- printf 'one\r\n'
