@@ -1,7 +1,8 @@
 #!/bin/sh
 # run_gtest.sh on stand-ins for a GoogleTest program: it passes only a run
 # with status 0, a closing PASSED line and no FAILED line, and fails a run
-# that Wine's debugger reported a crash of, whatever the status.
+# that Wine reported a crash of, whatever the status; the PASSED line is
+# matched whole.
 #
 # usage: check_run_gtest.sh
 set -u
@@ -36,4 +37,12 @@ row 1 "a crash that Wine's debugger reported, status 0" 0 "$passed" 'wine: Unhan
 '
 row 1 "a crash on standard output, status 0" 0 "$passed
 wine: Unhandled exception 0xc0000005 in thread 24"
+row 1 "an illegal instruction that Wine reported, status 0" 0 "$passed" 'wine: Unhandled illegal instruction at address 00401000
+'
+row 1 "Wine's debugger started, status 0" 0 "$passed" 'starting debugger...
+'
+row 0 "a closing line that ends in CR LF, as on Windows" 0 "$(printf '[  PASSED  ] 2 tests.\r')"
+row 1 "a PASSED line that counts no tests" 0 '[  PASSED  ] tests.'
+row 1 "a PASSED line that goes on" 0 '[  PASSED  ] 2 tests. 1 FAILED TEST'
+row 1 "a PASSED line not at the start of its line" 0 'note: [  PASSED  ] 2 tests.'
 echo "run_gtest.sh passes only a clean run"

@@ -19,5 +19,7 @@ if grep -Eq 'Unhandled (exception|page fault|illegal instruction)|starting debug
   "$work/out" "$work/err"; then
   fail "the program crashed"
 fi
-grep -q '^\[  PASSED  \] [0-9][0-9]* tests*\.' "$work/out" || fail "no closing PASSED line"
+# The closing line whole, as GoogleTest writes it (with a CR on Windows).
+cr=$(printf '\r')
+grep -Eq "^\[  PASSED  \] [0-9]+ tests?\.$cr?\$" "$work/out" || fail "no closing PASSED line"
 exit 0
