@@ -55,6 +55,16 @@ row "a GoogleTest skip, with its message" "gtest: unit.Reads: skipped: only root
 log row packaging.rpm "ok: installs
 not checked: rpmlint is not installed"
 row "a row a passing test left out" "row: packaging.rpm: not checked: rpmlint is not installed" row
+# Two tests in one log: a GoogleTest skip that ends the first test's
+# output is the first's, and the second's lines are not taken for it.
+log two unit.First "tests/a.cpp:1: Skipped
+"
+mv "$work/two/Testing/Temporary/LastTest.log" "$work/first.log"
+log two acceptance.second "SKIP: the second's own reason"
+cat "$work/first.log" "$work/two/Testing/Temporary/LastTest.log" >"$work/both.log"
+mv "$work/both.log" "$work/two/Testing/Temporary/LastTest.log"
+row "each skip is its own test's, the next test's lines none" "two: unit.First: skipped: 
+two: acceptance.second: skipped: the second's own reason" two
 mkdir -p "$work/listing/Testing/Temporary"
 printf 'Start testing: Dec 26 06:42 UTC\nEnd testing: Dec 26 06:42 UTC\n' \
   >"$work/listing/Testing/Temporary/LastTest.log"
