@@ -1,6 +1,6 @@
 // What the freedesktop shell asks of the system it runs on: the process
 // environment, the user's passwd entry, the file system's folders and one
-// file read. The program answers from the system itself (posix/), the
+// file read. The program answers from the system itself (linux/), the
 // tests from fixtures. No system type shows here.
 #ifndef SHELL_XDG_ENVIRONMENT_H
 #define SHELL_XDG_ENVIRONMENT_H

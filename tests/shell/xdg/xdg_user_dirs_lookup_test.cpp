@@ -95,7 +95,7 @@ TEST_F(XdgShellTest, PathLongerThanTheBuffer) {
 
 // user-dirs.dirs files that no desktop writes: the defaults stand, or what
 // the file's first user_dirs_read_limit bytes say. (A FIFO or a device in
-// its place is the POSIX binding's to refuse: posix/.)
+// its place is the Linux binding's to refuse: linux/.)
 TEST_F(XdgShellTest, HostileUserDirsFiles) {
   const std::string valid = "XDG_DOCUMENTS_DIR=\"$HOME/Early\"\n";
   const std::string late = "XDG_DOCUMENTS_DIR=\"$HOME/Late\"\n";

@@ -1,17 +1,17 @@
 // The glue of the freedesktop shell's environment on Linux: the process's
 // variables and passwd entry here, the folders (directory.cpp) and the
 // safe read (regular_file.cpp) each in a file of its own.
-#include "shell/posix/process_environment.h"
+#include "shell/linux/process_environment.h"
 
 #include <sys/stat.h>
 
 #include <cerrno>
 #include <cstdlib>
 
-#include "shell/posix/directory.h"
-#include "shell/posix/passwd_home.h"
-#include "shell/posix/regular_file.h"
-#include "shell/posix/system_limit.h"
+#include "shell/linux/directory.h"
+#include "shell/linux/passwd_home.h"
+#include "shell/linux/regular_file.h"
+#include "shell/linux/system_limit.h"
 
 namespace shell {
 

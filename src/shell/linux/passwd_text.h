@@ -1,7 +1,7 @@
 // The passwd file's text as the static program reads it: the lines read
 // from a descriptor in one pass, and the entry of one user among them.
-#ifndef SHELL_POSIX_PASSWD_TEXT_H
-#define SHELL_POSIX_PASSWD_TEXT_H
+#ifndef SHELL_LINUX_PASSWD_TEXT_H
+#define SHELL_LINUX_PASSWD_TEXT_H
 
 #include <sys/types.h>
 

@@ -3,8 +3,8 @@
 // the call was asked. A limit is kept from the first call that met it on,
 // whatever that call's caller then made of its outcome, so that a lookup
 // that met one is a failed run, never an answer (Environment::limit_met).
-#ifndef SHELL_POSIX_SYSTEM_LIMIT_H
-#define SHELL_POSIX_SYSTEM_LIMIT_H
+#ifndef SHELL_LINUX_SYSTEM_LIMIT_H
+#define SHELL_LINUX_SYSTEM_LIMIT_H
 
 namespace shell {
 

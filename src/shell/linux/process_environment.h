@@ -1,7 +1,7 @@
 // The freedesktop shell's environment on the running system: the process's
 // own variables, the user's passwd entry and the real file system.
-#ifndef SHELL_POSIX_PROCESS_ENVIRONMENT_H
-#define SHELL_POSIX_PROCESS_ENVIRONMENT_H
+#ifndef SHELL_LINUX_PROCESS_ENVIRONMENT_H
+#define SHELL_LINUX_PROCESS_ENVIRONMENT_H
 
 #include "shell/xdg/environment.h"
 

@@ -2,8 +2,8 @@
 // make_directory and close_directory promise them (shell/xdg/
 // environment.h): made with exactly their mode, opened without following
 // a link, and used only when they are the folder just made.
-#ifndef SHELL_POSIX_DIRECTORY_H
-#define SHELL_POSIX_DIRECTORY_H
+#ifndef SHELL_LINUX_DIRECTORY_H
+#define SHELL_LINUX_DIRECTORY_H
 
 #include <cstdint>
 

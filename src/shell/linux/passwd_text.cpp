@@ -1,14 +1,14 @@
 // The reader of passwd text: one pass over the descriptor, a line at a
 // time in a buffer of its own, so that it needs no allocation and can read
 // in any process, a static one among them.
-#include "shell/posix/passwd_text.h"
+#include "shell/linux/passwd_text.h"
 
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 
-#include "shell/posix/system_limit.h"
+#include "shell/linux/system_limit.h"
 
 namespace shell {
 

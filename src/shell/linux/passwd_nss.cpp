@@ -7,8 +7,8 @@
 
 #include <cerrno>
 
-#include "shell/posix/passwd_home.h"
-#include "shell/posix/system_limit.h"
+#include "shell/linux/passwd_home.h"
+#include "shell/linux/system_limit.h"
 
 namespace shell {
 

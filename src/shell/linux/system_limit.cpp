@@ -1,4 +1,4 @@
-#include "shell/posix/system_limit.h"
+#include "shell/linux/system_limit.h"
 
 #include <cerrno>
 

@@ -1,7 +1,7 @@
 // A folder of the real file system for one test, under the system's
 // temporary folder, removed with all it holds when the test ends.
-#ifndef TESTS_SHELL_POSIX_TEMPORARY_FOLDER_H
-#define TESTS_SHELL_POSIX_TEMPORARY_FOLDER_H
+#ifndef TESTS_SHELL_LINUX_TEMPORARY_FOLDER_H
+#define TESTS_SHELL_LINUX_TEMPORARY_FOLDER_H
 
 #include <cstdlib>
 #include <filesystem>
@@ -13,7 +13,7 @@ class TemporaryFolder {
 public:
   TemporaryFolder() {
     std::string name =
-        (std::filesystem::temp_directory_path() / "posix-shell-test.XXXXXX")
+        (std::filesystem::temp_directory_path() / "linux-shell-test.XXXXXX")
             .string();
     if (mkdtemp(&name[0]) != nullptr)
       path_ = name;

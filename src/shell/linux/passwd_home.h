@@ -1,6 +1,6 @@
 // The home directory of the passwd entry of the user the process runs as.
-#ifndef SHELL_POSIX_PASSWD_HOME_H
-#define SHELL_POSIX_PASSWD_HOME_H
+#ifndef SHELL_LINUX_PASSWD_HOME_H
+#define SHELL_LINUX_PASSWD_HOME_H
 
 namespace shell {
 

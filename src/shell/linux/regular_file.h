@@ -2,8 +2,8 @@
 // read_regular_file promises it (shell/xdg/environment.h): the name
 // looked up once without opening what it names, the file opened through
 // procfs's folder of descriptors, and how the read ended told.
-#ifndef SHELL_POSIX_REGULAR_FILE_H
-#define SHELL_POSIX_REGULAR_FILE_H
+#ifndef SHELL_LINUX_REGULAR_FILE_H
+#define SHELL_LINUX_REGULAR_FILE_H
 
 #include "shell/xdg/environment.h"
 

@@ -1,7 +1,7 @@
-// The POSIX binding's folders on the real file system (directory.cpp),
+// The Linux binding's folders on the real file system (directory.cpp),
 // through the one Environment: made with their modes whatever the umask,
 // and never through a link or into a folder swapped in.
-#include "shell/posix/process_environment.h"
+#include "shell/linux/process_environment.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

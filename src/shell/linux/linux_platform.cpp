@@ -1,7 +1,7 @@
 // The freedesktop shell on the process's own environment and file system.
 #include <limits.h>
 
-#include "shell/posix/process_environment.h"
+#include "shell/linux/process_environment.h"
 #include "shell/xdg/xdg_shell.h"
 
 namespace shell {

@@ -1,8 +1,8 @@
-// The POSIX binding's one read on the real file system (regular_file.cpp),
+// The Linux binding's one read on the real file system (regular_file.cpp),
 // through the one Environment: user-dirs.dirs, of which only a regular
 // file is opened and read, only its first bytes count, and a read that
 // does not end with a text tells why.
-#include "shell/posix/process_environment.h"
+#include "shell/linux/process_environment.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -27,7 +27,7 @@
 
 namespace {
 
-// user-dirs.dirs as the program reads it: through the POSIX binding, then
+// user-dirs.dirs as the program reads it: through the Linux binding, then
 // cut to the lines that end within the limit.
 class UserDirsFile : public ::testing::Test {
 protected:

@@ -1,4 +1,4 @@
-#include "shell/posix/directory.h"
+#include "shell/linux/directory.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "shell/posix/system_limit.h"
+#include "shell/linux/system_limit.h"
 
 namespace shell {
 

@@ -2,7 +2,7 @@
 // is the entry of the user asked for, and what its home is; then whole
 // files read from a descriptor, where a line may end the file without a
 // line feed or be too long to be an entry.
-#include "shell/posix/passwd_text.h"
+#include "shell/linux/passwd_text.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>

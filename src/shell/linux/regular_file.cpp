@@ -1,4 +1,4 @@
-#include "shell/posix/regular_file.h"
+#include "shell/linux/regular_file.h"
 
 #include <fcntl.h>
 #include <linux/magic.h>
@@ -8,7 +8,7 @@
 
 #include <cerrno>
 
-#include "shell/posix/system_limit.h"
+#include "shell/linux/system_limit.h"
 
 namespace shell {
 

@@ -8,9 +8,9 @@
 // at once, never a wait or an endless read, and is never opened.
 #include <unistd.h>
 
-#include "shell/posix/passwd_home.h"
-#include "shell/posix/passwd_text.h"
-#include "shell/posix/regular_file.h"
+#include "shell/linux/passwd_home.h"
+#include "shell/linux/passwd_text.h"
+#include "shell/linux/regular_file.h"
 
 namespace shell {
 
