@@ -148,6 +148,32 @@ else
 fi
 shared=$(cat "$work/made")
 [ ! -e "$shared" ] || wrong "make_theirs left $shared"
+
+# shared_folders, beside a folder of their own and a link to $shared that
+# the other user (this one, where there is none to be) names as
+# make_shared names its folders: $shared is listed, the link never, and
+# their folder only where it is this user's.
+cat >"$work/listing-body" <<'BODY'
+make_shared
+make_theirs >/dev/null
+made=$(as_them 'folder=$(mktemp -d "$1XXXXXX") && link=$(mktemp -u "$1XXXXXX") && ln -s "$2" "$link" &&
+  echo "$folder $link"' "$shared_prefix" "$shared") || exit 2
+folder=${made% *} link=${made#* }
+at_exit "as_them 'rm -f \"\$1\" && rmdir \"\$2\"'$(quote_words "$link" "$folder")"
+for path in "$shared" "$folder" "$link"; do
+  if shared_folders | grep -qxF "$path"; then echo listed; else echo "not listed"; fi
+done
+BODY
+script listing "$(cat "$work/listing-body")"
+if [ "$(id -u)" -eq 0 ] && nobody_is_mapped; then
+  row "shared_folders lists root's shared folder, not nobody's, nor a link" 0 "listed
+not listed
+not listed" listing
+else
+  row "shared_folders lists this user's shared folders, not a link" 0 "listed
+listed
+not listed" listing
+fi
 # And in a user namespace of this check's own, where only this user is
 # mapped, for whoever runs it.
 if unshare --user --map-root-user true 2>/dev/null; then

@@ -16,7 +16,7 @@
 #                    points, may lie in a folder that only its owner
 #                    enters (a checkout in /root)
 #   shared_folders   the folders of make_shared that this user has now,
-#                    a line each
+#                    a line each: no other user's, and no link
 #   dashdash "$@"    ends the script with status 2 unless the next argument
 #                    is --, which the caller then shifts away
 #   make_theirs      sets $theirs, a folder in $shared (make_shared
@@ -112,7 +112,7 @@ make_shared() {
 
 shared_folders() {
   for folder in "$shared_prefix"*; do
-    [ ! -d "$folder" ] || [ ! -O "$folder" ] || echo "$folder"
+    [ -L "$folder" ] || [ ! -d "$folder" ] || [ ! -O "$folder" ] || echo "$folder"
   done
 }
 

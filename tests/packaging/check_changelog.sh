@@ -3,12 +3,12 @@
 # every release in CHANGELOG.md: the real one, and a fixture with items
 # that run over several lines, nested items, whose lines are indented
 # deeper, two releases of one day, and the unreleased changes, which no
-# package has. The fixture's must be exactly the
-# changelogs written out below, in plain text: for Debian its "  * "
-# marks, its code without back quotes or bold marks, and the same day's
-# older release a minute earlier; for an RPM its entries headed by day,
-# maintainer and release, and % doubled. dpkg-parsechangelog must read the
-# Debian one, newest entry first.
+# package has. The fixture's must be exactly the changelogs written out
+# below, in plain text: for Debian its "  * " marks, its code without back
+# quotes or bold marks, and the same day's older release a minute earlier;
+# for an RPM its entries headed by day, maintainer and release, and %
+# doubled. dpkg-parsechangelog must read the Debian one, newest entry
+# first.
 #
 # usage: check_changelog.sh CHANGELOG.md
 set -u
