@@ -3,7 +3,7 @@
 # (packaging/msi.cmake) and Wine (cmake/wine.cmake): one row a width of
 # the facts that differ between 32-bit and 64-bit Windows.
 #   TOOL_WINDOWS_BITS       32 or 64, and TOOL_WINDOWS_64 whether it is 64
-#   TOOL_WINDOWS_SYSTEM     the system in the packages' names
+#   TOOL_WINDOWS_SYSTEM     the system that the MSI's derived codes name
 #   TOOL_MANIFEST_ARCH      the manifest's processorArchitecture
 #   TOOL_MSI_ARCH           wixl's architecture (-a)
 #   TOOL_MSI_PLATFORM       the MSI summary's platform, as Windows Installer

@@ -8,13 +8,16 @@
 #                                        folder), program, description,
 #                                        publisher, homepage, license,
 #                                        copyright
-#   file NAME KIND PLATFORM ARCH BITS FOR
-#                                        a release file: its kind (deb,
-#                                        rpm, tarball, zip, msi, scoop,
-#                                        winget, pointer, source, text),
-#                                        platform (linux, windows, any),
-#                                        architecture and width (- where
-#                                        it has none), and whom it is for
+#   file NAME KIND PLATFORM ARCH BITS PRESET FOR
+#                                        a release file, as release/files
+#                                        lists it, its name filled in: its
+#                                        kind (deb, rpm, tarball, zip,
+#                                        msi, scoop, winget, pointer,
+#                                        source, text), platform (linux,
+#                                        windows, any), architecture and
+#                                        width (- where it has none), the
+#                                        preset whose tree makes it (- for
+#                                        the recipe), and whom it is for
 #   msi FILE KEY VALUE                   what make_msi.sh needs of the
 #                                        Windows Installer package FILE:
 #                                        its source (msi/SOURCE.wxs), then
@@ -26,9 +29,10 @@
 # usage: description.sh DESCRIPTION release KEY
 #        description.sh DESCRIPTION files [COLUMN=VALUE ...]
 #            the release files, in the description's order, whose columns
-#            (kind, platform, arch, bits) have those values
+#            (kind, platform, arch, bits, preset) have those values
 #        description.sh DESCRIPTION field NAME COLUMN
-#            a column of the file NAME (kind, platform, arch, bits, for)
+#            a column of the file NAME (kind, platform, arch, bits,
+#            preset, for)
 #        description.sh DESCRIPTION msi SOURCE KEY
 #            what the package of msi/SOURCE.wxs has for KEY (file: its name)
 #        description.sh merge DESCRIPTION...
@@ -61,13 +65,14 @@ files)
   filters=
   for filter in "$@"; do
     case $filter in
-    kind=* | platform=* | arch=* | bits=*) filters="$filters$filter " ;;
+    kind=* | platform=* | arch=* | bits=* | preset=*) filters="$filters$filter " ;;
     *) usage ;;
     esac
   done
   lookup -v filters="$filters" '
     BEGIN {
       column["kind"] = 3; column["platform"] = 4; column["arch"] = 5; column["bits"] = 6
+      column["preset"] = 7
       n = split(filters, wanted, " ")
     }
     $1 == "file" {
@@ -80,7 +85,8 @@ files)
 field)
   [ $# -eq 2 ] || usage
   case $2 in
-  kind) column=3 ;; platform) column=4 ;; arch) column=5 ;; bits) column=6 ;; for) column=7 ;;
+  kind) column=3 ;; platform) column=4 ;; arch) column=5 ;; bits) column=6 ;; preset) column=7 ;;
+  for) column=8 ;;
   *) usage ;;
   esac
   lookup -v name="$1" -v column="$column" '$1 == "file" && $2 == name { print $column; exit }' ;;

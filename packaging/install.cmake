@@ -24,12 +24,19 @@ set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
   OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 set(program SHGetSpecialFolderLocation)
 set(completions ${PROJECT_SOURCE_DIR}/completions)
-# The one folder of the zip and of the portable tarball, and their names
-# less the suffix (packaging.cmake).
+# The one folder of the zip and of the portable tarball: their names
+# less the suffix (packaging.cmake). A tree that makes neither for the
+# release names its folder by the package and the version alone.
+include(${CMAKE_CURRENT_LIST_DIR}/release_files.cmake)
 if(WIN32)
-  set(TOOL_RELEASE_FOLDER ${package_name}-${PROJECT_VERSION}-${TOOL_WINDOWS_SYSTEM})
+  release_file_name(archive zip)
+  string(REGEX REPLACE "[.]zip$" "" TOOL_RELEASE_FOLDER "${archive}")
 elseif(TOOL_PORTABLE)
-  set(TOOL_RELEASE_FOLDER ${package_name}-${PROJECT_VERSION}-linux-${CMAKE_SYSTEM_PROCESSOR})
+  release_file_name(archive tarball)
+  string(REGEX REPLACE "[.]tar[.]gz$" "" TOOL_RELEASE_FOLDER "${archive}")
+endif()
+if((WIN32 OR TOOL_PORTABLE) AND TOOL_RELEASE_FOLDER STREQUAL "")
+  set(TOOL_RELEASE_FOLDER ${package_name}-${PROJECT_VERSION})
 endif()
 
 if(WIN32)

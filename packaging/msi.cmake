@@ -7,6 +7,11 @@
 # make the same package and other contents another. The x86 and x64
 # packages have codes of their own and can stand side by side. A second
 # source, of the lower version 0.9.0, is for the test of an upgrade.
+# A tree that makes no MSI for the release (release/files) has none.
+release_file_name(msi_file msi)
+if(msi_file STREQUAL "")
+  return()
+endif()
 set(msi_namespace 3b6f7c5e-2c1a-5d43-9a4e-5f0e8b2d7c61)
 function(msi_code out name)
   string(UUID code NAMESPACE ${msi_namespace} NAME "${PROJECT_NAME} ${TOOL_WINDOWS_SYSTEM} ${name}"
@@ -28,11 +33,10 @@ endforeach()
 foreach(msi_version ${PROJECT_VERSION} 0.9.0)
   msi_code(msi_component "component ${msi_version}")
   msi_code(msi_path_component "path component ${msi_version}")
-  set(msi_file ${TOOL_PACKAGE_NAME}-${msi_version}-${TOOL_WINDOWS_SYSTEM}.msi)
+  release_file_name(msi_file msi ${msi_version})
   if(msi_version STREQUAL PROJECT_VERSION)
     set(msi_name ${PROJECT_NAME})
-    release_file(${msi_file} msi windows ${TOOL_MSI_ARCH} ${TOOL_WINDOWS_BITS}
-      "${TOOL_WINDOWS_BITS}-bit Windows, installed by Windows Installer")
+    release_file_arch(msi ${TOOL_MSI_ARCH})
   else()
     set(msi_name older)
   endif()

@@ -31,20 +31,13 @@ set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/staging_modes.cmake)
 
 # The release's description (release.description in the build tree, which
 # packaging/description.sh reads and build_release.sh merges for the whole
-# release): what the release says of itself, each file that this tree
-# gives it, and what its Windows Installer package needs (msi.cmake). The
-# recipe, its checks, the manifests and the docs' table of release files
-# read it; a new kind of package adds its release_file() line here.
-#   release_file(NAME KIND PLATFORM ARCH BITS FOR): KIND deb, rpm, tarball,
-#   zip, msi, scoop, winget, pointer, source or text; PLATFORM linux,
-#   windows or any; ARCH and BITS - where the file has none; FOR whom it
-#   is for.
+# release): what the release says of itself, every file of the release as
+# release/files lists it (release_files.cmake), and what this tree's
+# Windows Installer package needs (msi.cmake). The recipe, its checks, the
+# manifests and the docs' table of release files read it.
 function(describe)
   list(JOIN ARGN "\t" line)
   set_property(GLOBAL APPEND PROPERTY tool_release_description "${line}")
-endfunction()
-function(release_file name kind platform arch bits for)
-  describe(file ${name} ${kind} ${platform} ${arch} ${bits} "${for}")
 endfunction()
 foreach(setting
     "name;${TOOL_PACKAGE_NAME}"
@@ -58,31 +51,34 @@ foreach(setting
     "copyright;${TOOL_COPYRIGHT}")
   describe(release ${setting})
 endforeach()
+foreach(line IN LISTS TOOL_RELEASE_FILE_LINES)
+  set_property(GLOBAL APPEND PROPERTY tool_release_description "${line}")
+endforeach()
+# release_file_arch(KIND ARCH): the architecture that release/files gives
+# this tree's file of KIND is ARCH, the one it is built for.
+function(release_file_arch kind arch)
+  release_file_name(name ${kind})
+  foreach(line IN LISTS TOOL_RELEASE_FILE_LINES)
+    string(REPLACE "\t" ";" fields "${line}")
+    list(GET fields 1 file)
+    list(GET fields 4 file_arch)
+    if(file STREQUAL name AND NOT file_arch STREQUAL arch)
+      message(FATAL_ERROR "release/files gives ${name} the architecture ${file_arch}; this tree builds for ${arch}")
+    endif()
+  endforeach()
+endfunction()
 
 if(WIN32)
   include(${CMAKE_CURRENT_LIST_DIR}/msi.cmake)
   set(CPACK_GENERATOR ZIP)
   set(CPACK_PACKAGE_FILE_NAME ${TOOL_RELEASE_FOLDER})
   set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
-  release_file(${TOOL_RELEASE_FOLDER}.zip zip windows ${TOOL_MSI_ARCH} ${TOOL_WINDOWS_BITS}
-    "${TOOL_WINDOWS_BITS}-bit Windows, unpacked anywhere")
-  if(TOOL_WINDOWS_64)
-    # The manifests of both widths' files, which release/scoop_manifest.sh
-    # and winget_manifests.sh write from the release's description:
-    # Scoop's with its version pointer, and winget's three in a zip of
-    # winget-pkgs' folder layout.
-    release_file(${TOOL_PACKAGE_NAME}.json scoop windows - - "Scoop's manifest of the zips")
-    release_file(LATEST pointer any - -
-      "the version, for the top of the download folder, where Scoop's checkver reads it")
-    release_file(${TOOL_PACKAGE_NAME}-${PROJECT_VERSION}-winget.zip winget windows - -
-      "winget's manifests of the zips and the MSIs")
-  endif()
+  release_file_arch(zip ${TOOL_MSI_ARCH})
 elseif(TOOL_PORTABLE)
   set(CPACK_GENERATOR TGZ)
   set(CPACK_PACKAGE_FILE_NAME ${TOOL_RELEASE_FOLDER})
   set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
-  release_file(${TOOL_RELEASE_FOLDER}.tar.gz tarball linux ${CMAKE_SYSTEM_PROCESSOR} -
-    "any Linux on ${CMAKE_SYSTEM_PROCESSOR}, whatever its C library or age")
+  release_file_arch(tarball ${CMAKE_SYSTEM_PROCESSOR})
 elseif(TOOL_RPM)
   include(${CMAKE_CURRENT_LIST_DIR}/rpm.cmake)
 else()
@@ -91,8 +87,11 @@ else()
   set(deb_architecture_x86_64 amd64)
   set(deb_architecture_aarch64 arm64)
   set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${deb_architecture_${CMAKE_SYSTEM_PROCESSOR}})
-  set(CPACK_DEBIAN_FILE_NAME
-    ${TOOL_PACKAGE_NAME}_${PROJECT_VERSION}_${CPACK_DEBIAN_PACKAGE_ARCHITECTURE}.deb)
+  release_file_name(deb_file deb)
+  if(deb_file)
+    set(CPACK_DEBIAN_FILE_NAME ${deb_file})
+    release_file_arch(deb ${CPACK_DEBIAN_PACKAGE_ARCHITECTURE})
+  endif()
   set(CPACK_DEBIAN_PACKAGE_SECTION utils)
   set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
   set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${TOOL_HOMEPAGE_URL}")
@@ -101,15 +100,6 @@ else()
   set(CPACK_SET_DESTDIR OFF)
   set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
   set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/deb_post_build.cmake)
-  release_file(${CPACK_DEBIAN_FILE_NAME} deb linux ${CPACK_DEBIAN_PACKAGE_ARCHITECTURE} -
-    "Debian 12, Ubuntu and their kin on ${CMAKE_SYSTEM_PROCESSOR}")
-  # The native tree gives the sources too (make_source_tarball.sh), and
-  # the licence and the changelog as they stand there, which winget's
-  # manifests link.
-  release_file(${TOOL_PACKAGE_NAME}-${PROJECT_VERSION}.tar.gz source any - -
-    "the sources of the release's commit, built without git")
-  release_file(LICENSE text any - - "the licence, which winget's manifests link")
-  release_file(CHANGELOG.md text any - - "what changed in each release, which winget's manifests link")
 endif()
 
 include(CPack)

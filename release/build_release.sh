@@ -1,10 +1,10 @@
 #!/bin/sh
-# The one recipe of the release files. Each release preset
-# (tools/presets release) is built, without its tests, in a tree of its own
-# under TREES and packaged there (make_package.sh, and make_msi.sh where
-# the tree gives an MSI). Each tree's release.description says which files
-# it gives the release (packaging/description.sh reads it); those of its
-# packages land in OUT, and so do the source tarball
+# The one recipe of the release files, which release/files lists. Each
+# release preset (tools/presets release) is built, without its tests, in a
+# tree of its own under TREES and packaged there (make_package.sh, and
+# make_msi.sh where the tree gives an MSI). The files that release/files
+# gives the preset (packaging/description.sh reads them in the tree's
+# release.description) land in OUT, and so do the source tarball
 # (make_source_tarball.sh) and the Scoop and winget manifests
 # (scoop_manifest.sh, winget_manifests.sh), beside SHA256SUMS and
 # BUILDINFO (build_info.sh). TREES/release.description, the trees' merged,
@@ -86,13 +86,13 @@ for preset in $(tools/presets release); do
   cmake --build "$tree" -j "$(nproc)" >/dev/null
   # A Windows tree's program is signed for its packages, then put back as
   # built, so that the tree stays as its build left it.
-  msi=$(describe "$tree/release.description" files kind=msi) || msi=
+  msi=$(describe "$tree/release.description" files kind=msi preset="$preset") || msi=
   if [ -n "$msi" ]; then
     program=$tree/$(describe "$tree/release.description" release program).exe
     # A run that stopped before it put the program back left it aside.
     [ ! -f "$program.as-built" ] || mv "$program.as-built" "$program"
     cp -p "$program" "$program.as-built"
-    authenticode "$program" "$(describe "$tree/release.description" files kind=zip).exe.sig"
+    authenticode "$program" "$(describe "$tree/release.description" files kind=zip preset="$preset").exe.sig"
   fi
   sh packaging/make_package.sh "$tree" "$tree/packages" >/dev/null
   if [ -n "$msi" ]; then
@@ -102,8 +102,9 @@ for preset in $(tools/presets release); do
   fi
   describe merge "$trees/release.description" "$tree/release.description" >"$trees/merged"
   mv "$trees/merged" "$trees/release.description"
-  describe "$tree/release.description" files | while read -r file; do
-    [ ! -f "$tree/packages/$file" ] || cp "$tree/packages/$file" "$out/"
+  describe "$tree/release.description" files preset="$preset" | while read -r file; do
+    cp "$tree/packages/$file" "$out/" ||
+      { echo "build_release.sh: the tree of $preset made no $file" >&2; exit 1; }
   done
 done
 description=$trees/release.description

@@ -37,24 +37,25 @@ TOOL_SIGN_CERT=$keys/chain.pem TOOL_SIGN_KEY=$keys/signer.key \
 TOOL_SIGN_GPG_KEY=$key sh release/sign.sh "$out" >"$work/log" 2>&1 || { cat "$work/log"; fail "sign.sh"; }
 gpg --batch --verify "$out/SHA256SUMS.asc" "$out/SHA256SUMS" 2>/dev/null || fail "SHA256SUMS.asc does not verify"
 verified() { osslsigncode verify -CAfile "$keys/ca.pem" -in "$1" >"$work/verify" 2>&1 || { cat "$work/verify"; fail "$2 does not verify"; }; }
+# Each zip and each MSI that the release's description names.
+describe() { sh packaging/description.sh "$trees/release.description" "$@"; }
+program=$(describe release program).exe || fail "the release's description names no program"
+zips=$(describe files platform=windows kind=zip) msis=$(describe files kind=msi) ||
+  fail "the release's description names no Windows zip or MSI"
 count=0
-listed=$(awk '{ print $2 }' "$out/SHA256SUMS")
-for file in $listed; do
-  case $file in
-  *-windows-*.zip)
-    unzip -p "$out/$file" '*/SHGetSpecialFolderLocation.exe' >"$work/program.exe" || fail "no program in $file"
-    verified "$work/program.exe" "the program in $file" ;;
-  *.msi)
-    verified "$out/$file" "$file"
-    rm -rf "$work/msi" && mkdir "$work/msi" && (cd "$work/msi" && msiextract "$out/$file" >/dev/null) ||
-      fail "$file cannot be unpacked"
-    verified "$(find "$work/msi" -name SHGetSpecialFolderLocation.exe)" "the program in $file" ;;
-  *) continue ;;
-  esac
+for file in $zips; do
+  unzip -p "$out/$file" "*/$program" >"$work/program.exe" || fail "no program in $file"
+  verified "$work/program.exe" "the program in $file"
   count=$((count + 1))
 done
-[ "$count" -eq 4 ] || fail "$count Windows files verified, wanted 4"
-echo "ok: SHA256SUMS.asc and the 4 Windows files verify"
+for file in $msis; do
+  verified "$out/$file" "$file"
+  rm -rf "$work/msi" && mkdir "$work/msi" && (cd "$work/msi" && msiextract "$out/$file" >/dev/null) ||
+    fail "$file cannot be unpacked"
+  verified "$(find "$work/msi" -name "$program")" "the program in $file"
+  count=$((count + 1))
+done
+echo "ok: SHA256SUMS.asc and the $count Windows files verify"
 env -u TOOL_SIGN_CERT -u TOOL_SIGN_KEY -u TOOL_SIGN_GPG_KEY tools/rebuild-release "$out/SHA256SUMS" \
   >"$work/log" 2>&1 || { grep -v "^CPack" "$work/log" | tail -n 40; fail "the signed release is not rebuilt bit for bit without keys"; }
 echo "ok: rebuilt bit for bit without keys, the signatures taken from the published files"

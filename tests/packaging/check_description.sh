@@ -16,22 +16,22 @@ tab=$(printf '\t')
   printf 'release\tname\ttool\n'
   printf 'release\tversion\t1.10.0\n'
   printf 'release\tdescription\tTells where; with "quotes" and  spaces\n'
-  printf 'file\ttool-1.10.0-windows-x64.msi\tmsi\twindows\tx64\t64\t64-bit Windows, installed\n'
+  printf 'file\ttool-1.10.0-windows-x64.msi\tmsi\twindows\tx64\t64\twindows-x64\t64-bit Windows, installed\n'
   printf 'msi\ttool-1.10.0-windows-x64.msi\tsource\ttool\n'
   printf 'msi\ttool-1.10.0-windows-x64.msi\tversion\t1.10.0\n'
   printf 'msi\ttool-1.10.0-windows-x64.msi\tbeside\t/src/README.md\n'
   printf 'msi\ttool-1.10.0-windows-x64.msi\tbeside\t/src/a b.txt\n'
   printf 'msi\ttool-0.9.0-windows-x64.msi\tsource\tolder\n'
   printf 'msi\ttool-0.9.0-windows-x64.msi\tversion\t0.9.0\n'
-  printf 'file\ttool-1.10.0-windows-x64.zip\tzip\twindows\tx64\t64\t64-bit Windows, unpacked\n'
-  printf 'file\tLATEST\tpointer\tany\t-\t-\tthe version\n'
+  printf 'file\ttool-1.10.0-windows-x64.zip\tzip\twindows\tx64\t64\twindows-x64\t64-bit Windows, unpacked\n'
+  printf 'file\tLATEST\tpointer\tany\t-\t-\t-\tthe version\n'
 } >"$work/x64"
 {
   printf 'release\tname\ttool\n'
   printf 'release\tversion\t1.10.0\n'
   printf 'release\tdescription\tTells where; with "quotes" and  spaces\n'
-  printf 'file\ttool-1.10.0-windows-x86.zip\tzip\twindows\tx86\t32\t32-bit Windows, unpacked\n'
-  printf 'file\ttool_1.10.0_amd64.deb\tdeb\tlinux\tamd64\t-\tDebian on x86_64\n'
+  printf 'file\ttool-1.10.0-windows-x86.zip\tzip\twindows\tx86\t32\twindows-x86\t32-bit Windows, unpacked\n'
+  printf 'file\ttool_1.10.0_amd64.deb\tdeb\tlinux\tamd64\t-\tlinux\tDebian on x86_64\n'
 } >"$work/x86"
 sh "$describe" merge "$work/x64" "$work/x86" >"$work/merged" || fail "the merge failed"
 [ "$(grep -c "^release${tab}name${tab}" "$work/merged")" -eq 1 ] || fail "the merge repeats a release row"
@@ -55,6 +55,10 @@ done <<'ROWS'
 0|tool-1.10.0-windows-x86.zip|files kind=zip bits=32
 0|tool-1.10.0-windows-x64.msi,tool-1.10.0-windows-x64.zip|files platform=windows arch=x64
 0|LATEST|files kind=pointer
+0|tool-1.10.0-windows-x64.msi,tool-1.10.0-windows-x64.zip|files preset=windows-x64
+0|LATEST|files preset=-
+0|tool-1.10.0-windows-x86.zip|files kind=zip preset=windows-x86
+0|linux|field tool_1.10.0_amd64.deb preset
 1||files kind=rpm
 1||files kind=zip bits=16
 2||files name=LATEST
