@@ -7,7 +7,7 @@
 
 namespace {
 
-TEST(FolderTable, WalksTwentyTwoEntriesInNameOrder) {
+TEST(FolderTable, WalksEveryEntryInNameOrder) {
   ASSERT_EQ(folder_count, 22u);
   EXPECT_STREQ(folder_names[0], "CSIDL_APPDATA");
   EXPECT_EQ(folder_ids[0], 26);

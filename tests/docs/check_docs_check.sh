@@ -1,0 +1,50 @@
+#!/bin/sh
+# tools/docs --check, on a copy of the docs with one fault planted a row:
+# it must pass on the docs as committed and fail, with its status, on each
+# fault, and tools/docs must then write the docs back as committed.
+#
+# usage: check_docs_check.sh SOURCE_DIR TREE [EMULATOR...]
+set -u
+. "$(dirname "$0")/../lib.sh"
+source=$1 tree=$2
+shift 2
+make_work
+copy=$work/source
+for file in tools/docs tests/lib.sh packaging/description.sh README.md CONTRIBUTING.md \
+  man/SHGetSpecialFolderLocation.1.in docs/releasing.md; do
+  mkdir -p "$copy/$(dirname "$file")" && cp "$source/$file" "$copy/$file" || exit 2
+done
+# run_docs [--check]: the copy's tools/docs on TREE and its emulator.
+set -- "$tree" "$@"
+run_docs() { sh "$copy/tools/docs" "$@" >"$work/out" 2>&1; }
+run_docs --check "$@" || { cat "$work/out"; fail "the committed docs do not pass"; }
+
+# status#file#sed expression#why
+while IFS='#' read -r status file expression why; do
+  [ -n "$status" ] || continue
+  cp "$source/$file" "$copy/$file" || exit 2
+  sed -i "$expression" "$copy/$file"
+  ! cmp -s "$source/$file" "$copy/$file" || fail "the row '$why' plants no fault in $file"
+  run_docs --check "$@"
+  got=$?
+  [ "$got" = "$status" ] || { cat "$work/out"; fail "$why: tools/docs --check exits with $got, not $status"; }
+  if [ "$status" = 1 ] && ! grep -q 'counts the named folders' "$work/out"; then
+    run_docs "$@" || { cat "$work/out"; fail "$why: tools/docs does not write the docs"; }
+    cmp -s "$source/$file" "$copy/$file" || fail "$why: tools/docs does not write $file back as committed"
+  fi
+  cp "$source/$file" "$copy/$file" || exit 2
+done <<'ROWS'
+1#README.md#s/^| 20 | CSIDL_FONTS | data home\/fonts |$/| 20 | CSIDL_FONTS | data home |/#a changed cell of the README's table
+1#README.md#/^| 5 | CSIDL_PERSONAL /d#a row gone from the README's table
+1#README.md#s/ 14 (~\/Videos),//#a folder gone from the README's list of unnamed folders
+1#man/SHGetSpecialFolderLocation.1.in#s/^CSIDL_STARTUP\t7\t.*/CSIDL_STARTUP\t7\tconfig home/#a changed cell of the manual's table
+1#man/SHGetSpecialFolderLocation.1.in#s/^(22, 23, 24, 35, 45 and 46)$/(22, 23, 24 and 35)/#folders gone from the manual's shared ones
+1#man/SHGetSpecialFolderLocation.1.in#s/ 28 (data home),/ 28 (data home), 29 (data home),/#a folder too many in the manual's unnamed ones
+1#docs/releasing.md#s/^| `LATEST` | the version/| `LATEST` | a version/#a changed row of the table of release files
+1#docs/releasing.md#/^| `LICENSE` |/d#a release file gone from the table
+1#README.md#s/lists the folders it knows by name/lists the 22 folders it knows by name/#a count of the named folders in the README's prose
+1#CONTRIBUTING.md#s/the named folders (two arrays/the 23 named folders (two arrays/#a count of the named folders in CONTRIBUTING's prose
+2#README.md#/^<!-- tools\/docs: end -->$/d#a part left open
+2#docs/releasing.md#s/tools\/docs: release-files/tools\/docs: release-notes/#a part that tools/docs does not write
+ROWS
+echo "ok: tools/docs --check fails on each planted fault, and tools/docs mends it"
