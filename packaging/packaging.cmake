@@ -99,7 +99,6 @@ else()
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
   set(CPACK_SET_DESTDIR OFF)
   set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-  set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/deb_post_build.cmake)
 endif()
 
 include(CPack)
