@@ -16,15 +16,18 @@
 # the install folder recorded for Add/Remove Programs, and upgrades within
 # one version.
 #
-# usage: packaging/make_msi.sh BUILD_DIR OUT [NAME]   (NAME: SHGetSpecialFolderLocation, or older)
+# usage: packaging/make_msi.sh BUILD_DIR OUT [NAME]   (NAME: the program's, or older)
 set -eu
-build=$1 out=$2 name=${3:-SHGetSpecialFolderLocation}
+build=$1 out=$2
+describe() { sh "$(dirname "$0")/description.sh" "$build/release.description" "$@"; }
+program=$(describe release program)
+name=${3:-$program}
 : "${SOURCE_DATE_EPOCH:?set SOURCE_DATE_EPOCH}"
-setting() { sh "$(dirname "$0")/description.sh" "$build/release.description" msi "$name" "$1"; }
+setting() { describe msi "$name" "$1"; }
 stage=$out/msi-stage
 rm -rf "$stage"
 mkdir -p "$stage"
-cp "$build/SHGetSpecialFolderLocation.exe" "$build/msi/$name.wxs" "$stage/"
+cp "$build/$program.exe" "$build/msi/$name.wxs" "$stage/"
 # The files beside the program, which the description lists as the zip
 # has them.
 setting beside | while IFS= read -r path; do cp "$path" "$stage/"; done
@@ -36,8 +39,8 @@ upgrade_code=$(setting upgrade_code)
 code_of() { python3 -c 'import sys, uuid; print(str(uuid.uuid5(uuid.UUID(sys.argv[1]), sys.argv[2])).upper())' "$namespace" "$1"; }
 contents=$(cd "$stage" && LC_ALL=C sha256sum -- * | sha256sum | cut -c1-64)
 product_code=$(code_of "product $contents") package_code=$(code_of "package $contents")
-file_version=$(python3 "$(dirname "$0")/file_version.py" "$stage/SHGetSpecialFolderLocation.exe")
-file_language=$(python3 "$(dirname "$0")/file_version.py" --language "$stage/SHGetSpecialFolderLocation.exe")
+file_version=$(python3 "$(dirname "$0")/file_version.py" "$stage/$program.exe")
+file_language=$(python3 "$(dirname "$0")/file_version.py" --language "$stage/$program.exe")
 # wixl's clock stopped at SOURCE_DATE_EPOCH, even under another faketime,
 # whose library would keep its own clock (as a rebuild "nine days on"
 # runs). A clock that ran from there would start at the real clock's

@@ -8,8 +8,11 @@ are the MSIs' own. Scoop's autoupdate names each width's own zip. winget's
 zip holds winget-pkgs' folder of this version and nothing else: the three
 manifests, each by the rules of the schema that it declares
 (winget_schema.py), its locale its file's, the MSIs installed per machine.
+The manifests' names, the zips and MSIs they must name, with their widths
+and architectures, and the version are the release's description's
+(packaging/description.sh).
 
-usage: check_manifests.py RELEASE_DIR VERSION"""
+usage: check_manifests.py RELEASE_DIR DESCRIPTION"""
 import json
 import subprocess
 import sys
@@ -25,7 +28,24 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, str(Path(__file__).parent))
 import winget_schema  # noqa: E402
 
-release, version = Path(sys.argv[1]), sys.argv[2]
+release, description = Path(sys.argv[1]), Path(sys.argv[2])
+# The description's release settings, and its files: name, kind, platform,
+# arch, bits, preset, for.
+settings, files = {}, []
+for line in description.read_text().splitlines():
+    fields = line.split("\t")
+    if fields[0] == "release":
+        settings[fields[1]] = fields[2]
+    elif fields[0] == "file":
+        files.append(dict(zip(("name", "kind", "platform", "arch", "bits", "preset", "for"), fields[1:])))
+version = settings["version"]
+
+
+def named(kind, platform=None):
+    return [f for f in files if f["kind"] == kind and platform in (None, f["platform"])]
+
+
+zips = named("zip", "windows")
 
 
 def fail(message):
@@ -54,15 +74,21 @@ def zip_holds(name, member):
             fail(f"{name} holds no {member}")
 
 
-scoops = list(release.glob("*.json"))
+scoops = named("scoop")
 if len(scoops) != 1:
-    fail(f"{len(scoops)} Scoop manifests")
-scoop = json.loads(scoops[0].read_text())
+    fail(f"the description names {len(scoops)} Scoop manifests")
+scoop = json.loads((release / scoops[0]["name"]).read_text())
 if scoop["version"] != version:
     fail(f"Scoop's version is {scoop['version']}")
-for arch in ("64bit", "32bit"):
+# Scoop names each width's architecture "64bit" or "32bit".
+if sorted(scoop["architecture"]) != sorted(f"{z['bits']}bit" for z in zips):
+    fail(f"Scoop's architectures are {sorted(scoop['architecture'])}")
+for z in zips:
+    arch = f"{z['bits']}bit"
     entry = scoop["architecture"][arch]
     name = file_of(entry["url"])
+    if name != z["name"]:
+        fail(f"Scoop's {arch} URL names {name}, not the {z['bits']}-bit zip {z['name']}")
     if entry["hash"] != sums[name]:
         fail(f"Scoop's {arch} hash is not {name}'s")
     zip_holds(name, f"{entry['extract_dir']}/{scoop['bin']}")
@@ -75,16 +101,17 @@ title = (Path(__file__).parents[1] / "LICENSE").read_text().splitlines()[0]
 licence = title.removesuffix(" License")
 if scoop["license"] != licence:
     fail(f"Scoop's licence is {scoop['license']}, LICENSE's {licence}")
-for arch, width in (("64bit", "x64"), ("32bit", "x86")):
+for z in zips:
+    arch = f"{z['bits']}bit"
     url = scoop["autoupdate"]["architecture"][arch]["url"]
-    if not url.endswith(f"-$version-windows-{width}.zip"):
-        fail(f"Scoop's {arch} autoupdate URL {url} is not the {width} zip's")
+    if not url.endswith("/$version/" + z["name"].replace(version, "$version")):
+        fail(f"Scoop's {arch} autoupdate URL {url} is not the {z['bits']}-bit zip's")
 
 # winget's zip: one folder of winget-pkgs' layout, three files in it.
-archives = list(release.glob("*-winget.zip"))
+archives = named("winget")
 if len(archives) != 1:
-    fail(f"{len(archives)} winget zips")
-with zipfile.ZipFile(archives[0]) as archive, tempfile.TemporaryDirectory() as unpacked:
+    fail(f"the description names {len(archives)} winget zips")
+with zipfile.ZipFile(release / archives[0]["name"]) as archive, tempfile.TemporaryDirectory() as unpacked:
     members = archive.namelist()
     archive.extractall(unpacked)
     folders = {name.rpartition("/")[0] for name in members}
@@ -119,7 +146,10 @@ if locale["PackageLocale"] != wingets["version"][1]["DefaultLocale"]:
 if locale["License"] != licence:
     fail(f"winget's licence is {locale['License']}, LICENSE's {licence}")
 # The licence and the release notes that winget links are the release's.
+texts = [f["name"] for f in named("text")]
 for key, want in (("LicenseUrl", "LICENSE"), ("ReleaseNotesUrl", "CHANGELOG.md")):
+    if want not in texts:
+        fail(f"the description names no {want}, which winget links")
     if file_of(locale[key]) != want:
         fail(f"winget's {key} {locale[key]} is not the release's {want}")
 if locale["PackageUrl"] != scoop["homepage"]:
@@ -135,6 +165,9 @@ if len({m["PackageIdentifier"] for m in wingets.values()}) != 1:
 kinds = set()
 for installer in wingets["installer"]["Installers"]:
     name = file_of(installer["InstallerUrl"])
+    described = [f for f in files if f["name"] == name]
+    if not described or described[0]["arch"] != installer["Architecture"]:
+        fail(f"winget's {installer['Architecture']} installer names {name}, of another architecture")
     if installer["InstallerSha256"] != sums[name].upper():
         fail(f"winget's hash of {name} is not SHA256SUMS's, in upper case")
     kind = installer["InstallerType"]
@@ -157,6 +190,6 @@ for installer in wingets["installer"]["Installers"]:
             fail(f"winget's product code of {name} is not the package's {code}")
     else:
         fail(f"an installer of type {kind}")
-if kinds != {("zip", "x64"), ("zip", "x86"), ("wix", "x64"), ("wix", "x86")}:
+if kinds != {("zip", z["arch"]) for z in zips} | {("wix", m["arch"]) for m in named("msi")}:
     fail(f"winget's installers are {sorted(kinds)}")
 print("the Scoop and winget manifests name the release's files, hashes and version")

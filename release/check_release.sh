@@ -13,8 +13,7 @@ dir=$1 description=$2
 make_work
 describe() { sh packaging/description.sh "$description" "$@"; }
 
-name=$(describe release name) version=$(describe release version) ||
-  fail "the release's description names no name or version"
+name=$(describe release name) || fail "the release's description names no name"
 files=$(describe files) || fail "the release's description names no file"
 for file in $files; do
   [ -f "$dir/$file" ] || fail "no $file"
@@ -24,7 +23,7 @@ listed=$(awk '{ print $2 }' "$dir/SHA256SUMS" | LC_ALL=C sort)
 [ "$listed" = "$(printf '%s\n' "$files" | LC_ALL=C sort)" ] ||
   fail "SHA256SUMS lists other files: $listed"
 
-/usr/bin/python3 release/check_manifests.py "$dir" "$version" || fail "the manifests"
+/usr/bin/python3 release/check_manifests.py "$dir" "$description" || fail "the manifests"
 for deb in $(describe files kind=deb); do
   rm -rf "$work/deb"
   dpkg-deb -x "$dir/$deb" "$work/deb"

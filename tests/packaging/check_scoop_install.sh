@@ -38,8 +38,8 @@ sh "$packaging/description.sh" merge "$build/release.description" "$x86_build/re
 sh "$recipe/scoop_manifest.sh" "$release" "$work/release.description" || fail "scoop_manifest.sh"
 sh "$recipe/winget_manifests.sh" "$release" "$work/release.description" || fail "winget_manifests.sh"
 here=$(dirname "$0")
-/usr/bin/python3 "$recipe/check_manifests.py" "$release" \
-  "$(sh "$packaging/description.sh" "$work/release.description" release version)" || fail "the manifests"
+/usr/bin/python3 "$recipe/check_manifests.py" "$release" "$work/release.description" ||
+  fail "the manifests"
 /usr/bin/python3 "$here/check_scoop_update.py" "$release" || fail "Scoop's checkver and autoupdate"
 
 manifest=$(ls "$release"/*.json)
