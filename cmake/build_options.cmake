@@ -69,7 +69,7 @@ elseif(CMAKE_SYSTEM_PROCESSOR MATCHES "^(aarch64|arm64)$")
   target_compile_options(tool_hardening INTERFACE -mbranch-protection=standard)
 endif()
 target_link_options(tool_hardening INTERFACE LINKER:-z,relro LINKER:-z,now)
-if(NOT TOOL_PORTABLE)
+if(NOT TOOL_STATIC)
   # Position-independent code for the targets that link this alone.
   include(CheckPIESupported)
   check_pie_supported()

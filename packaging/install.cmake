@@ -31,11 +31,11 @@ include(${CMAKE_CURRENT_LIST_DIR}/release_files.cmake)
 if(WIN32)
   release_file_name(archive zip)
   string(REGEX REPLACE "[.]zip$" "" TOOL_RELEASE_FOLDER "${archive}")
-elseif(TOOL_PORTABLE)
+elseif(TOOL_STATIC)
   release_file_name(archive tarball)
   string(REGEX REPLACE "[.]tar[.]gz$" "" TOOL_RELEASE_FOLDER "${archive}")
 endif()
-if((WIN32 OR TOOL_PORTABLE) AND TOOL_RELEASE_FOLDER STREQUAL "")
+if((WIN32 OR TOOL_STATIC) AND TOOL_RELEASE_FOLDER STREQUAL "")
   set(TOOL_RELEASE_FOLDER ${package_name}-${PROJECT_VERSION})
 endif()
 
@@ -69,7 +69,7 @@ install(FILES ${completions}/${program}.fish
   DESTINATION ${CMAKE_INSTALL_DATADIR}/fish/vendor_completions.d)
 
 set(page ${PROJECT_BINARY_DIR}/${program}.1)
-if(TOOL_PORTABLE)
+if(TOOL_STATIC)
   install(FILES ${page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
   install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/LICENSE
     ${PROJECT_SOURCE_DIR}/CHANGELOG.md DESTINATION .)

@@ -24,7 +24,7 @@ cp build/packages/BUILDINFO "$work/BUILDINFO.fr_FR"
 # tools/test's docs checks need: no zsh or fish on PATH, and nothing in
 # bash-completion's folder, in a mount namespace of its own (as root of a
 # user namespace, for a user other than root).
-programs_but "$work/bin" zsh zsh5 fish
+path_without "$work/bin" zsh zsh5 fish
 chmod 755 "$work" || exit 2
 without_shells() { # COMMAND...
   $in_mount_namespace sh -c '

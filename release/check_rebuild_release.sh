@@ -21,13 +21,13 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 make_shared
 umask 027
 
-make_theirs
+make_builder_folder
 # The copy: the work tree as it stands, uncommitted changes and all.
-copy_to_them "$top" src || exit 2
+copy_to_builder "$top" src || exit 2
 # The builder's own home and temporary folder: this run's may be closed to it.
-as_them 'mkdir release home tmp' || exit 2
+as_builder 'mkdir release home tmp' || exit 2
 for file in SHA256SUMS BUILDINFO; do
-  as_them 'cat >"release/$1"' "$file" <"$release/$file" || exit 2
+  as_builder 'cat >"release/$1"' "$file" <"$release/$file" || exit 2
 done
 
 locale=fr_FR.UTF-8

@@ -20,7 +20,7 @@ src=$work/$(basename "$tarball" .tar.gz)
 # whole PATH (with sbin, as the tests add it); every user reaches it, as
 # the tests that run as nobody need their programs.
 chmod 755 "$work" || exit 2
-programs_but "$work/bin" git
+path_without "$work/bin" git
 # without_git COMMAND...: runs COMMAND in $src where no git can be found.
 # Python writes its bytecode, as in a user's shell.
 without_git() { (cd "$src" && unset PYTHONDONTWRITEBYTECODE && PATH=$work/bin exec "$@"); }

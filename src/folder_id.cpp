@@ -4,9 +4,9 @@ namespace {
 
 bool is_space(unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
-// The worth of a digit or letter (letters 10 to 35 in either case), or 36,
+// The value of a digit or letter (letters 10 to 35 in either case), or 36,
 // which no base accepts, for any other byte.
-unsigned digit_worth(unsigned char c) {
+unsigned digit_value(unsigned char c) {
   if (c >= '0' && c <= '9')
     return c - '0';
   if (c >= 'a' && c <= 'z')
@@ -43,9 +43,9 @@ FolderIdParse parse_folder_id(const char *text) {
   std::uint32_t magnitude = 0;
   bool overflowed = false;
   const std::size_t first_digit = i;
-  for (unsigned worth; (worth = digit_worth(p[i])) < base; ++i) {
-    if (magnitude < limit || (magnitude == limit && worth <= rest))
-      magnitude = magnitude * base + worth;
+  for (unsigned value; (value = digit_value(p[i])) < base; ++i) {
+    if (magnitude < limit || (magnitude == limit && value <= rest))
+      magnitude = magnitude * base + value;
     else
       overflowed = true;
   }

@@ -1,11 +1,11 @@
 #!/bin/sh
 # The helpers of lib.sh, each in a script of its own that uses it: fail
 # ends with status 1 and shows what it was given and the files named for
-# it; dashdash wants --; quote_words gives the words back whole, quotes and
+# it; require_double_dash wants --; quote_words gives the words back whole, quotes and
 # spaces and all; write_wrapper's script passes its arguments on;
-# programs_but leaves out what it is told to; mount_namespace maps
+# path_without leaves out what it is told to; mount_namespace maps
 # another user to root and says where it cannot; make_work
-# and make_shared remove their folders; make_theirs hands a folder to
+# and make_shared remove their folders; make_builder_folder hands a folder to
 # nobody when root runs it, refuses to go on when setpriv cannot become
 # nobody, and says so as root of a user namespace, where it cannot, and
 # leaves nothing behind; the clean-up undoes what the helpers made, the
@@ -51,10 +51,10 @@ what the file says
 0000000   a  \\t   b  \\n
 0000004" fail "$work/shown" "$work/empty" "$work/bytes"
 
-script dashdash 'dashdash "$@"; echo "went on"'
-row "dashdash goes on after --" 0 "went on" dashdash -- x
-row "dashdash ends the script without --" 2 "dashdash.sh: no -- before the command" dashdash x
-row "dashdash ends the script with no argument" 2 "dashdash.sh: no -- before the command" dashdash
+script require_double_dash 'require_double_dash "$@"; echo "went on"'
+row "require_double_dash goes on after --" 0 "went on" require_double_dash -- x
+row "require_double_dash ends the script without --" 2 "require_double_dash.sh: no -- before the command" require_double_dash x
+row "require_double_dash ends the script with no argument" 2 "require_double_dash.sh: no -- before the command" require_double_dash
 
 script quote 'eval "set --$(quote_words "$@")"; printf "[%s]" "$@"'
 row "quote_words keeps each word whole" 0 "[a b][it's][\$HOME][][*][\\n]" quote "a b" "it's" '$HOME' "" "*" '\n'
@@ -67,7 +67,7 @@ while read -r made; do
   [ ! -e "$made" ] || wrong "$made is left after the script ended"
 done <"$work/made"
 
-# programs_but, over a PATH of two folders: the first of each name, only
+# path_without, over a PATH of two folders: the first of each name, only
 # programs, and none of those named.
 mkdir "$work/path1" "$work/path2"
 for program in path1/tool path1/git path2/tool path2/other path2/zsh; do
@@ -76,9 +76,9 @@ done
 chmod 755 "$work"/path1/* "$work"/path2/*
 : >"$work/path2/data"
 mkdir "$work/path2/folder"
-script programs 'PATH=$1:$PATH programs_but "$2" git zsh; cd "$2" && for link in tool other git zsh data folder; do
+script programs 'PATH=$1:$PATH path_without "$2" git zsh; cd "$2" && for link in tool other git zsh data folder; do
   printf "%s:%s " "$link" "$(readlink "$link")"; done; [ -x ls ] && stat -c %a .'
-row "programs_but links the first of each program on PATH but those named" 0 \
+row "path_without links the first of each program on PATH but those named" 0 \
   "tool:$work/path1/tool other:$work/path2/other git: zsh: data: folder: 755" programs "$work/path1:$work/path2" "$work/but"
 
 # as_namespace_root, for a user other than root (a stand-in id says so),
@@ -127,27 +127,27 @@ row "throwaway_gpg_key makes a key that signs" 0 "signed by a key of 40 digits" 
 home=$(cat "$work/gpghome")
 [ ! -e "$home" ] || wrong "throwaway_gpg_key left $home"
 
-# What make_theirs hands out, and that nothing of it is left.
+# What make_builder_folder hands out, and that nothing of it is left.
 namespace_theirs="not checked: as another user: root of a user namespace has no other user to be"
-script theirs 'make_shared; make_theirs; echo "$shared" >"$1"; as_them '"'"'echo "$(id -u) $(umask) $(stat -c %u:%a .)" && mkdir -p a/b && : >a/b/c && chmod 0 a'"'"''
+script theirs 'make_shared; make_builder_folder; echo "$shared" >"$1"; as_builder '"'"'echo "$(id -u) $(umask) $(stat -c %u:%a .)" && mkdir -p a/b && : >a/b/c && chmod 0 a'"'"''
 if [ "$(id -u)" -eq 0 ] && nobody_is_mapped; then
   nobody=$(id -u nobody)
-  row "make_theirs hands nobody a folder of its own, under umask 027" 0 "$nobody 0027 $nobody:700" \
+  row "make_builder_folder hands nobody a folder of its own, under umask 027" 0 "$nobody 0027 $nobody:700" \
     theirs "$work/made"
   # A setpriv that cannot become another user.
   printf '#!/bin/sh\nexit 1\n' >"$work/bin/setpriv"
   chmod 755 "$work/bin/setpriv"
-  script cannot 'make_shared; PATH=$1:$PATH; make_theirs; echo "went on"'
-  row "make_theirs stops when setpriv cannot become nobody" 1 "FAIL: setpriv cannot run as nobody" \
+  script cannot 'make_shared; PATH=$1:$PATH; make_builder_folder; echo "went on"'
+  row "make_builder_folder stops when setpriv cannot become nobody" 1 "FAIL: setpriv cannot run as nobody" \
     cannot "$work/bin"
 elif [ "$(id -u)" -eq 0 ]; then
-  row "make_theirs as root of a user namespace says it cannot play nobody" 0 "$namespace_theirs
+  row "make_builder_folder as root of a user namespace says it cannot play nobody" 0 "$namespace_theirs
 0 0027 0:700" theirs "$work/made"
 else
-  row "make_theirs gives this user a folder of its own" 0 "$(id -u) 0027 $(id -u):700" theirs "$work/made"
+  row "make_builder_folder gives this user a folder of its own" 0 "$(id -u) 0027 $(id -u):700" theirs "$work/made"
 fi
 shared=$(cat "$work/made")
-[ ! -e "$shared" ] || wrong "make_theirs left $shared"
+[ ! -e "$shared" ] || wrong "make_builder_folder left $shared"
 
 # shared_folders, beside a folder of their own and a link to $shared that
 # the other user (this one, where there is none to be) names as
@@ -155,11 +155,11 @@ shared=$(cat "$work/made")
 # their folder only where it is this user's.
 cat >"$work/listing-body" <<'BODY'
 make_shared
-make_theirs >/dev/null
-made=$(as_them 'folder=$(mktemp -d "$1XXXXXX") && link=$(mktemp -u "$1XXXXXX") && ln -s "$2" "$link" &&
+make_builder_folder >/dev/null
+made=$(as_builder 'folder=$(mktemp -d "$1XXXXXX") && link=$(mktemp -u "$1XXXXXX") && ln -s "$2" "$link" &&
   echo "$folder $link"' "$shared_prefix" "$shared") || exit 2
 folder=${made% *} link=${made#* }
-at_exit "as_them 'rm -f \"\$1\" && rmdir \"\$2\"'$(quote_words "$link" "$folder")"
+at_exit "as_builder 'rm -f \"\$1\" && rmdir \"\$2\"'$(quote_words "$link" "$folder")"
 for path in "$shared" "$folder" "$link"; do
   if shared_folders | grep -qxF "$path"; then echo listed; else echo "not listed"; fi
 done
@@ -179,12 +179,12 @@ fi
 if unshare --user --map-root-user true 2>/dev/null; then
   out=$(TMPDIR=$work/tmp unshare --user --map-root-user sh "$work/theirs.sh" "$work/made" 2>&1)
   [ "$out" = "$namespace_theirs
-0 0027 0:700" ] || wrong "make_theirs as root of a user namespace printed '$out'"
+0 0027 0:700" ] || wrong "make_builder_folder as root of a user namespace printed '$out'"
   shared=$(cat "$work/made")
-  [ ! -e "$shared" ] || wrong "make_theirs left $shared in a user namespace"
-  echo "ok: make_theirs as root of a user namespace says it cannot play nobody"
+  [ ! -e "$shared" ] || wrong "make_builder_folder left $shared in a user namespace"
+  echo "ok: make_builder_folder as root of a user namespace says it cannot play nobody"
 else
-  echo "not checked: make_theirs as root of a user namespace: none can be made here"
+  echo "not checked: make_builder_folder as root of a user namespace: none can be made here"
 fi
 
 # What a failed row of the clean-up's below leaves is removed as the
@@ -227,8 +227,8 @@ exec >"$3" 2>&1
 make_shared
 echo "$shared" >"$1"
 at_exit after
-make_theirs >/dev/null
-as_them 'mkdir -p a/b && : >a/b/c && chmod 0 a'
+make_builder_folder >/dev/null
+as_builder 'mkdir -p a/b && : >a/b/c && chmod 0 a'
 throwaway_gpg_key
 make_work
 echo "$work" >>"$1"

@@ -17,9 +17,11 @@
 #                    enters (a checkout in /root)
 #   shared_folders   the folders of make_shared that this user has now,
 #                    a line each: no other user's, and no link
-#   dashdash "$@"    ends the script with status 2 unless the next argument
-#                    is --, which the caller then shifts away
-#   make_theirs      sets $theirs, a folder in $shared (make_shared
+#   require_double_dash "$@"
+#                    ends the script with status 2 unless the next
+#                    argument is --, which the caller then shifts away
+#   make_builder_folder
+#                    sets $theirs, a folder in $shared (make_shared
 #                    first), another user's when root runs the script
 #                    (nobody), else this user's own; as root of a user
 #                    namespace, where setpriv cannot become nobody, this
@@ -28,14 +30,17 @@
 #                    arguments as that user (empty for this user); the
 #                    clean-up empties and removes the folder
 #   failed_tests LOG the tests that a ctest log lists as failed
-#   as_them SCRIPT [ARG...]  runs sh -c SCRIPT as that user in $theirs,
-#                    under umask 027, the ARGs as $1 and on
-#   copy_to_them TREE DIR    copies the work tree TREE, with its history but
-#                    none of its build trees, into DIR of $theirs, through
-#                    a pipe
+#   as_builder SCRIPT [ARG...]
+#                    runs sh -c SCRIPT as that user in $theirs, under
+#                    umask 027, the ARGs as $1 and on
+#   copy_to_builder TREE DIR
+#                    copies the work tree TREE, with its history but none
+#                    of its build trees, into DIR of $theirs, through a
+#                    pipe
 #   quote_words WORD...      the words as a shell command line
 #   write_wrapper FILE COMMAND...  a script FILE that runs COMMAND
-#   programs_but DIR NAME...  makes DIR (0755), a folder of links to every
+#   path_without DIR NAME...
+#                    makes DIR (0755), a folder of links to every
 #                    program on PATH but the NAMEs, the first of each name,
 #                    to stand as the whole PATH of a machine without them
 #   throwaway_gpg_key  makes an OpenPGP key in a GNUPGHOME of its own in
@@ -116,7 +121,7 @@ shared_folders() {
   done
 }
 
-dashdash() {
+require_double_dash() {
   [ "${1-}" = -- ] || { echo "$(basename "$0"): no -- before the command"; exit 2; }
 }
 
@@ -137,7 +142,7 @@ write_wrapper() {
   } >"$wrapper" && chmod 755 "$wrapper"
 }
 
-programs_but() {
+path_without() {
   dir=$1
   shift
   mkdir -m 755 "$dir" || exit 2
@@ -186,7 +191,7 @@ mount_namespace() {
 # that user fills and empties it from root's pipes. What that user could
 # not remove root removes only once the folder is root's and closed to
 # every other user.
-make_theirs() {
+make_builder_folder() {
   as=
   builder=$(id -un)
   if [ "$(id -u)" -eq 0 ] && ! nobody_is_mapped; then
@@ -199,7 +204,7 @@ make_theirs() {
   fi
   theirs=$shared/theirs
   mkdir -m 700 "$theirs" || exit 2
-  at_exit remove_theirs
+  at_exit remove_builder_folder
   [ -z "$as" ] || chown nobody:nogroup "$theirs" || exit 2
 }
 
@@ -219,19 +224,19 @@ failed_tests() {
     tr '\n' ' ' | sed 's/ $//'
 }
 
-remove_theirs() {
+remove_builder_folder() {
   $as chmod -R u+rwx "$theirs" 2>/dev/null
   $as rm -rf "$theirs" 2>/dev/null
   [ -z "$as" ] || [ ! -e "$theirs" ] || { chown -h 0:0 "$theirs" && chmod 700 "$theirs"; } || exit 2
 }
 
-as_them() {
+as_builder() {
   script=$1
   shift
   $as sh -c "umask 027 && cd \"\$0\" && $script" "$theirs" "$@"
 }
 
-copy_to_them() {
+copy_to_builder() {
   (cd "$1" && tar --exclude=./build -cf - .) |
-    as_them 'mkdir "$1" && cd "$1" && tar --no-same-permissions -xf -' "$2"
+    as_builder 'mkdir "$1" && cd "$1" && tar --no-same-permissions -xf -' "$2"
 }

@@ -19,7 +19,7 @@ set -u
 . "$(dirname "$0")/../lib.sh"
 name=$1 dir=$2
 shift 2
-dashdash "$@"
+require_double_dash "$@"
 shift
 function=case_$name
 case $name in *_umask_[0-7][0-7][0-7]) function=case_${name%_*} ;; esac
@@ -32,22 +32,22 @@ case $function in *_other_user | *_other_user_umask) as_other_user=yes ;; esac
 # the case opens to the other user are then nobody's, not root's.
 if [ "$(id -u)" -eq 0 ] && [ "$as_other_user" = yes ]; then
   make_shared
-  make_theirs
+  make_builder_folder
   here=$(dirname "$0")
-  as_them 'mkdir acceptance tmp' || exit 2
-  as_them 'cat >lib.sh' <"$here/../lib.sh" || exit 2
-  as_them 'cat >acceptance/contract_cases.sh' <"$0" || exit 2
+  as_builder 'mkdir acceptance tmp' || exit 2
+  as_builder 'cat >lib.sh' <"$here/../lib.sh" || exit 2
+  as_builder 'cat >acceptance/contract_cases.sh' <"$0" || exit 2
   n=$#
   for word; do
     n=$((n - 1))
     if [ "$n" -eq 0 ]; then
-      as_them 'cat >program && chmod 755 program' <"$word" || exit 2
+      as_builder 'cat >program && chmod 755 program' <"$word" || exit 2
       word=$theirs/program
     fi
     set -- "$@" "$word"
   done
   shift $(($# / 2))
-  as_them 'name=$1 && shift && TMPDIR=$PWD/tmp exec sh acceptance/contract_cases.sh "$name" "$PWD/fixture" -- "$@"' "$name" "$@"
+  as_builder 'name=$1 && shift && TMPDIR=$PWD/tmp exec sh acceptance/contract_cases.sh "$name" "$PWD/fixture" -- "$@"' "$name" "$@"
   exit
 fi
 make_work

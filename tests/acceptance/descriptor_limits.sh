@@ -17,7 +17,7 @@ set -u
 . "$(dirname "$0")/../lib.sh"
 dir=$1
 shift
-dashdash "$@"
+require_double_dash "$@"
 shift
 make_work
 

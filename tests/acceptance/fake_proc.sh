@@ -15,7 +15,7 @@ set -u
 [ "$1" = --watch ] || { echo "usage: fake_proc.sh --watch WATCH_OPENS DIR -- PROGRAM"; exit 2; }
 watch=$2 dir=$3
 shift 3
-dashdash "$@"
+require_double_dash "$@"
 shift
 make_work
 mount_namespace || { echo "SKIP: no mount namespace can be made here"; exit 77; }

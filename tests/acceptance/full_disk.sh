@@ -13,7 +13,7 @@ set -u
 as_namespace_root "a write cut short by a full disk, which needs a mount" --mount -- "$@"
 dir=$1
 shift
-dashdash "$@"
+require_double_dash "$@"
 shift
 
 mkdir -p "$dir" || exit 2

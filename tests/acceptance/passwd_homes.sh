@@ -26,7 +26,7 @@ case $1 in
 esac
 dir=$1
 shift
-dashdash "$@"
+require_double_dash "$@"
 shift
 
 # As root, a mount namespace; otherwise a user namespace too, in which the

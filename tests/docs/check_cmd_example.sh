@@ -14,7 +14,7 @@ no_exact_form=no
 if [ "$1" = --no-exact-form ]; then no_exact_form=yes; shift; fi
 readme=$1 prefix=$2 exe=$3
 shift 3
-dashdash "$@"
+require_double_dash "$@"
 shift
 here=$(cd "$(dirname "$0")" && pwd)
 make_work

@@ -8,7 +8,7 @@ set -u
 . "$(dirname "$0")/../lib.sh"
 readme=$1 exe=$2
 shift 2
-dashdash "$@"
+require_double_dash "$@"
 shift
 make_work
 

@@ -41,7 +41,7 @@ case $bits in
 64) component_attributes=256 ;;
 *) echo "check_msi.sh: BITS is 32 or 64" >&2; exit 2 ;;
 esac
-dashdash "$@"
+require_double_dash "$@"
 shift
 msi_setup "$epoch"
 

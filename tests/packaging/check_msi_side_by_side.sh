@@ -11,7 +11,7 @@ set -u
 . "$(dirname "$0")/msi_prefix.sh"
 x64_build=$1 x86_build=$2 epoch=$3 prefix=$4 name=$5
 shift 5
-dashdash "$@"
+require_double_dash "$@"
 shift
 msi_setup "$epoch"
 for build in "$x64_build" "$x86_build"; do

@@ -16,7 +16,7 @@ set -u
 . "$(dirname "$0")/../lib.sh"
 build=$1 x86_build=$2 epoch=$3 prefix=$4
 shift 4
-dashdash "$@"
+require_double_dash "$@"
 shift
 make_work
 : "${SOURCE_DATE_EPOCH:=$epoch}"

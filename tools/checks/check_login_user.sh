@@ -11,9 +11,9 @@ set -u
 . "$(dirname "$0")/../../tests/lib.sh"
 top=$(cd "$(dirname "$0")/../.." && pwd)
 make_shared
-make_theirs
-copy_to_them "$top" src || exit 2
-as_them 'mkdir home tmp' || exit 2
+make_builder_folder
+copy_to_builder "$top" src || exit 2
+as_builder 'mkdir home tmp' || exit 2
 for preset; do
   echo "the $preset workflow as $builder, with the login PATH, in $theirs/src"
   $as env -i PATH=/usr/local/bin:/usr/bin:/bin HOME="$theirs/home" TMPDIR="$theirs/tmp" \
@@ -25,7 +25,7 @@ for preset; do
     fail "the $preset workflow as $builder${failed:+: these tests failed: $failed}"
   }
   # What that user could not check, and why.
-  as_them 'sh src/tests/report_skips.sh "src/build/$1"' "$preset" |
+  as_builder 'sh src/tests/report_skips.sh "src/build/$1"' "$preset" |
     sed "s/^/as $builder: /"
 done
 echo "the workflows ran as $builder with the login PATH"

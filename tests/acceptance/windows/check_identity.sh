@@ -9,7 +9,7 @@ set -u
 . "$(dirname "$0")/../../lib.sh"
 exe=$1 version=$2 arch=$3 description=$4 copyright=$5 company=$6
 shift 6
-dashdash "$@"
+require_double_dash "$@"
 shift
 make_work
 dump_on_fail "$work/out" "$work/err"

@@ -8,7 +8,7 @@ set -u
 . "$(dirname "$0")/../../lib.sh"
 exe=$1 minimal=$2
 shift 2
-dashdash "$@"
+require_double_dash "$@"
 shift
 
 make_work

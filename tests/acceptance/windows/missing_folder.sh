@@ -12,7 +12,7 @@ set -u
 . "$(dirname "$0")/../../lib.sh"
 prefix=$1 exe=$2
 shift 2
-dashdash "$@"
+require_double_dash "$@"
 shift
 
 # The user's own folder, not the Public one: the user is the one with a

@@ -9,7 +9,7 @@ set -u
 . "$(dirname "$0")/../../lib.sh"
 exe=$1 value=$2 want_path=$3
 shift 3
-dashdash "$@"
+require_double_dash "$@"
 shift
 
 make_work

@@ -22,7 +22,7 @@ console=no
 if [ "$1" = --console ]; then console=yes; shift; fi
 prefix=$1 exe=$2 locale=$3 codepage=$4 folder=$5
 shift 5
-dashdash "$@"
+require_double_dash "$@"
 shift
 
 make_work
