@@ -51,32 +51,9 @@ if [ -e "$out" ] || [ -L "$out" ]; then
 fi
 mkdir -p "$out"
 mkdir -p "$trees"
-# Authenticode, of each Windows program before it goes into its zip and
-# Windows Installer package, and of each package: with the publisher's
-# certificate chain and key (TOOL_SIGN_CERT, TOOL_SIGN_KEY: PEM files,
-# from the environment only; a timestamp from TOOL_SIGN_TIMESTAMP_URL when
-# set), or, for a rebuild, the signatures that take_signatures.sh took out
-# of the published files (TOOL_SIGNATURES), put back on the same bytes.
-# authenticode FILE SIGNATURE: FILE signed, SIGNATURE the name that its
-# signature goes by.
-authenticode() {
-  rm -f "$1.signed"
-  if [ -n "${TOOL_SIGNATURES-}" ]; then
-    [ -f "$TOOL_SIGNATURES/$2" ] || return 0
-    # It writes the file, then fails where it cannot check the certificate
-    # chain without the publisher's CA: the file's bytes, which the
-    # rebuild compares, tell whether the signature is the published one.
-    osslsigncode attach-signature -sigin "$TOOL_SIGNATURES/$2" -in "$1" -out "$1.signed" \
-      >/dev/null 2>&1 || true
-    [ -f "$1.signed" ] || { echo "build_release.sh: the signature $2 cannot be put on $1" >&2; exit 1; }
-  elif [ -n "${TOOL_SIGN_CERT-}" ] && [ -n "${TOOL_SIGN_KEY-}" ]; then
-    osslsigncode sign -certs "$TOOL_SIGN_CERT" -key "$TOOL_SIGN_KEY" -h sha256 \
-      ${TOOL_SIGN_TIMESTAMP_URL:+-ts "$TOOL_SIGN_TIMESTAMP_URL"} -in "$1" -out "$1.signed" >/dev/null
-  else
-    return 0
-  fi
-  mv "$1.signed" "$1"
-}
+# Authenticode (authenticode.sh), of each Windows program before it goes
+# into its zip and Windows Installer package, and of each package.
+authenticode() { sh release/authenticode.sh "$@"; }
 : >"$trees/release.description"
 describe() { sh packaging/description.sh "$@"; }
 for preset in $(tools/presets release); do

@@ -7,8 +7,8 @@
 # release from the environment; a key other than the one that
 # cmake/publisher.cmake names, where it names one, is refused. The Windows
 # programs and packages are Authenticode-signed by the recipe itself
-# (build_release.sh, TOOL_SIGN_CERT and TOOL_SIGN_KEY); this says whether
-# they were.
+# (build_release.sh runs authenticode.sh, with TOOL_SIGN_CERT and
+# TOOL_SIGN_KEY); this says whether they were.
 #
 # usage: release/sign.sh RELEASE_DIR
 set -eu
