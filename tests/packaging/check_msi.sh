@@ -45,31 +45,37 @@ require_double_dash "$@"
 shift
 msi_setup "$epoch"
 
-mkdir "$work/first" "$work/second" "$work/older"
-sh "$make_msi" "$build" "$work/first" || fail "make_msi.sh"
-(umask 027 && LC_ALL=fr_FR.UTF-8 sh "$make_msi" "$build" "$work/second") || fail "make_msi.sh under umask 027"
-package=$(ls "$work/first"/*.msi)
-cmp -s "$package" "$work/second/$(basename "$package")" ||
-  fail "the package made under umask 027 in French differs"
-# wixl and msibuild started at several points of a second, late ones
-# among them: a clock that ran from the epoch would stamp those a second on.
-mkdir "$work/late"
-for tool in wixl msibuild; do
-  cat >"$work/late/$tool" <<EOF
+# The package made twice, under umask 027 in French, and with its tools
+# started late in a second: the same bytes.
+same_bytes() {
+  mkdir "$work/first" "$work/second" "$work/older"
+  sh "$make_msi" "$build" "$work/first" || fail "make_msi.sh"
+  (umask 027 && LC_ALL=fr_FR.UTF-8 sh "$make_msi" "$build" "$work/second") || fail "make_msi.sh under umask 027"
+  package=$(ls "$work/first"/*.msi)
+  cmp -s "$package" "$work/second/$(basename "$package")" ||
+    fail "the package made under umask 027 in French differs"
+  # wixl and msibuild started at several points of a second, late ones
+  # among them: a clock that ran from the epoch would stamp those a second on.
+  mkdir "$work/late"
+  for tool in wixl msibuild; do
+    cat >"$work/late/$tool" <<EOF
 #!/bin/sh
 ns=\$(date +%N | sed 's/^0*//')
 sleep "\$(printf '0.%09d' \$(((FRACTION * 10000000 - \${ns:-0} + 1000000000) % 1000000000)))"
 exec $(command -v $tool) "\$@"
 EOF
-  chmod 755 "$work/late/$tool"
-done
-for fraction in 10 50 90 97 99; do
-  mkdir "$work/at$fraction"
-  FRACTION=$fraction PATH="$work/late:$PATH" sh "$make_msi" "$build" "$work/at$fraction" ||
-    fail "make_msi.sh at .$fraction of a second"
-  cmp -s "$package" "$work/at$fraction/$(basename "$package")" ||
-    fail "the package made at .$fraction of a second differs"
-done
+    chmod 755 "$work/late/$tool"
+  done
+  for fraction in 10 50 90 97 99; do
+    mkdir "$work/at$fraction"
+    FRACTION=$fraction PATH="$work/late:$PATH" sh "$make_msi" "$build" "$work/at$fraction" ||
+      fail "make_msi.sh at .$fraction of a second"
+    cmp -s "$package" "$work/at$fraction/$(basename "$package")" ||
+      fail "the package made at .$fraction of a second differs"
+  done
+}
+same_bytes
+
 sh "$make_msi" "$build" "$work/older" older || fail "make_msi.sh older"
 older=$(ls "$work/older"/*.msi)
 # The lower version as versions before 1.6.0 made it: the folder on Path
@@ -97,36 +103,40 @@ sh "$make_msi" "$work/other-build" "$work/other" || fail "make_msi.sh for anothe
 other=$(ls "$work/other"/*.msi)
 
 property() { msiinfo export "$1" Property | tr -d '\r' | sed -n "s/^$2\t//p"; }
-[ "$(property "$package" ProductVersion)" = "$version" ] || fail "ProductVersion is $(property "$package" ProductVersion)"
-[ "$(property "$package" ProductName)" = "SHGetSpecialFolderLocation ($bits-bit)" ] ||
-  fail "ProductName is $(property "$package" ProductName)"
-[ "$(property "$package" Manufacturer)" = "The SHGetSpecialFolderLocation authors" ] ||
-  fail "Manufacturer is $(property "$package" Manufacturer)"
-for entry in "ALLUSERS 1" "ARPNOMODIFY 1" "ARPURLINFOABOUT $homepage" "ARPCONTACT $contact" \
-  "ARPHELPLINK mailto:$contact"; do
-  [ "$(property "$package" "${entry%% *}")" = "${entry#* }" ] ||
-    fail "${entry%% *} is '$(property "$package" "${entry%% *}")', wanted '${entry#* }'"
-done
-[ "$(msiinfo suminfo "$package" | sed -n 's/^Version: \([0-9]*\).*/\1/p')" = 200 ] ||
-  fail "the package asks for Windows Installer $(msiinfo suminfo "$package" | sed -n 's/^Version: //p')"
-# The program is versioned, by its version resource, with no hash row.
-table() { msiinfo export "$1" "$2" | tr -d '\r'; }
-[ "$(table "$package" File | awk -F '\t' '$1 == "Program" { print $5 }')" = "$version.0" ] ||
-  fail "the program's File.Version is '$(table "$package" File | awk -F '\t' '$1 == "Program" { print $5 }')'"
-# Its language is its version resource's translation's, US English.
-[ "$(table "$package" File | awk -F '\t' '$1 == "Program" { print $6 }')" = 1033 ] ||
-  fail "the program's File.Language is '$(table "$package" File | awk -F '\t' '$1 == "Program" { print $6 }')'"
-! table "$package" MsiFileHash | grep -q "^Program	" || fail "the versioned program has a hash row"
-attributes=$(table "$package" Component | awk -F '\t' '$1 == "Program" { print $4 }')
-[ "$attributes" = "$component_attributes" ] ||
-  fail "the $bits-bit component's attributes are $attributes, wanted $component_attributes"
 code=$(property "$package" ProductCode)
 older_code=$(property "$older" ProductCode)
 other_code=$(property "$other" ProductCode)
-revision() { msiinfo suminfo "$1" | sed -n 's/^Revision number (UUID): //p'; }
-[ "$other_code" != "$code" ] || fail "the package of other contents has the same ProductCode"
-[ "$(revision "$other")" != "$(revision "$package")" ] ||
-  fail "the package of other contents has the same PackageCode $(revision "$package")"
+# The package's tables, and its codes beside those of the other packages.
+tables() {
+  [ "$(property "$package" ProductVersion)" = "$version" ] || fail "ProductVersion is $(property "$package" ProductVersion)"
+  [ "$(property "$package" ProductName)" = "SHGetSpecialFolderLocation ($bits-bit)" ] ||
+    fail "ProductName is $(property "$package" ProductName)"
+  [ "$(property "$package" Manufacturer)" = "The SHGetSpecialFolderLocation authors" ] ||
+    fail "Manufacturer is $(property "$package" Manufacturer)"
+  for entry in "ALLUSERS 1" "ARPNOMODIFY 1" "ARPURLINFOABOUT $homepage" "ARPCONTACT $contact" \
+    "ARPHELPLINK mailto:$contact"; do
+    [ "$(property "$package" "${entry%% *}")" = "${entry#* }" ] ||
+      fail "${entry%% *} is '$(property "$package" "${entry%% *}")', wanted '${entry#* }'"
+  done
+  [ "$(msiinfo suminfo "$package" | sed -n 's/^Version: \([0-9]*\).*/\1/p')" = 200 ] ||
+    fail "the package asks for Windows Installer $(msiinfo suminfo "$package" | sed -n 's/^Version: //p')"
+  # The program is versioned, by its version resource, with no hash row.
+  table() { msiinfo export "$1" "$2" | tr -d '\r'; }
+  [ "$(table "$package" File | awk -F '\t' '$1 == "Program" { print $5 }')" = "$version.0" ] ||
+    fail "the program's File.Version is '$(table "$package" File | awk -F '\t' '$1 == "Program" { print $5 }')'"
+  # Its language is its version resource's translation's, US English.
+  [ "$(table "$package" File | awk -F '\t' '$1 == "Program" { print $6 }')" = 1033 ] ||
+    fail "the program's File.Language is '$(table "$package" File | awk -F '\t' '$1 == "Program" { print $6 }')'"
+  ! table "$package" MsiFileHash | grep -q "^Program	" || fail "the versioned program has a hash row"
+  attributes=$(table "$package" Component | awk -F '\t' '$1 == "Program" { print $4 }')
+  [ "$attributes" = "$component_attributes" ] ||
+    fail "the $bits-bit component's attributes are $attributes, wanted $component_attributes"
+  revision() { msiinfo suminfo "$1" | sed -n 's/^Revision number (UUID): //p'; }
+  [ "$other_code" != "$code" ] || fail "the package of other contents has the same ProductCode"
+  [ "$(revision "$other")" != "$(revision "$package")" ] ||
+    fail "the package of other contents has the same PackageCode $(revision "$package")"
+}
+tables
 
 msiexec() { # WANTED-STATUS ARG...
   want=$1
@@ -168,86 +178,105 @@ remove_both
 at_exit 'remove_both; restore_path'
 save_path
 
-# Installed on its own: on Path, after all that it held, for a new cmd,
-# started elsewhere, which reads Path afresh; then removed.
-msiexec 0 "$@" msiexec /i "$new" /qn
-[ "$(system_path)" = "$path_before;$windows_folder" ] ||
-  fail "after the install, Path is '$(system_path)', wanted '$path_before;$windows_folder'"
-out=$(cd "$work" && "$work/wine" cmd /c SHGetSpecialFolderLocation 36 2>&1 | tr -d '\r' | sed -n 2p)
-[ "$out" = 'C:\windows' ] || fail "cmd /c SHGetSpecialFolderLocation 36 gives '$out'"
-msiexec 0 "$@" msiexec /x "$new" /qn
-[ "$(path_entries "$(system_path)")" = "$(path_entries "$path_before")" ] ||
-  fail "after msiexec /x, Path is '$(system_path)', wanted '$path_before'"
-
-# Installed over the lower version, which it replaces.
-msiexec 0 "$@" msiexec /i "$old" /qn
-[ "$(in_path)" -eq 1 ] || fail "after the install of $old, Path holds $windows_folder $(in_path) times: $(system_path)"
-msiexec 0 "$@" msiexec /i "$new" /qn
-[ "$(path_entries "$(system_path)")" = "$(path_entries "$path_before;$windows_folder")" ] ||
-  fail "after the upgrade, Path is '$(system_path)', wanted '$path_before;$windows_folder'"
-for file in SHGetSpecialFolderLocation.exe README.md LICENSE CHANGELOG.md SHGetSpecialFolderLocation-completion.ps1; do
-  [ -f "$installed/$file" ] || fail "no $folder/$file"
-done
-[ "$(uninstall_entries "$code")" -eq 1 ] || fail "$(uninstall_entries "$code") Uninstall entries of $code, wanted 1"
-[ "$(uninstall_entries "$older_code")" -eq 0 ] || fail "the lower version's entry stayed"
-for entry in "URLInfoAbout $homepage" "Contact $contact" "HelpLink mailto:$contact" "NoModify 0x1" \
-  "InstallLocation $windows_folder"; do
-  [ "$(uninstall_value "${entry%% *}")" = "${entry#* }" ] ||
-    fail "the Uninstall entry's ${entry%% *} is '$(uninstall_value "${entry%% *}")', wanted '${entry#* }'"
-done
-out=$("$@" "$installed/SHGetSpecialFolderLocation.exe" 36 | tr -d '\r' | sed -n 2p)
-[ "$out" = 'C:\windows' ] || fail "the installed program prints '$out' for 36"
-msiexec 67 "$@" msiexec /i "$old" /qn
-
-# Other contents of the same version: an upgrade that replaces the program.
-msiexec 0 "$@" msiexec /i other.msi /qn
-[ "$(usage_contact "$@")" = "$other_contact" ] ||
-  fail "after the package of other contents, the program names '$(usage_contact "$@")'"
-[ "$(uninstall_entries "$code")" -eq 0 ] || fail "the package of other contents left the first one's entry"
-[ "$(in_path)" -eq 1 ] || fail "after the package of other contents, Path holds $windows_folder $(in_path) times"
-msiexec 0 "$@" msiexec /x other.msi /qn
-[ ! -e "$installed" ] || fail "msiexec /x left $folder: $(ls -A "$installed")"
-[ "$(uninstall_entries "$other_code")" -eq 0 ] || fail "msiexec /x left the Uninstall entry"
-[ "$(path_entries "$(system_path)")" = "$(path_entries "$path_before")" ] ||
-  fail "after msiexec /x, Path is '$(system_path)', wanted '$path_before'"
-msiexec 69 "$@" msiexec /x "$code" /qn
-
-# Installed into a folder of the user's choice, which an upgrade keeps.
-chosen=$prefix/drive_c/Tools/SHGetSpecialFolderLocation
-msiexec 0 "$@" msiexec /i "$new" /qn 'INSTALLDIR=C:\Tools\SHGetSpecialFolderLocation'
-[ -f "$chosen/SHGetSpecialFolderLocation.exe" ] || fail "INSTALLDIR= did not install into C:\Tools"
-msiexec 0 "$@" msiexec /i other.msi /qn
-[ -f "$chosen/SHGetSpecialFolderLocation.exe" ] && [ ! -e "$installed" ] ||
-  fail "the upgrade did not keep the program in C:\Tools"
-msiexec 0 "$@" msiexec /x other.msi /qn
-[ ! -e "$chosen" ] || fail "msiexec /x left C:\Tools\SHGetSpecialFolderLocation"
-
-# The folder on Path before the install, where the user put it (between
-# others, or first): the package leaves Path as it was, through an
-# upgrade too, and its removal leaves the user's entry.
-set_path() {
-  "$work/wine" reg add "$path_key" /v Path /t REG_EXPAND_SZ /d "$1" /f >/dev/null 2>&1 || fail "Path cannot be set"
-}
-for users in "C:\\windows\\system32;$windows_folder;C:\\windows" "$windows_folder;$path_before"; do
-  set_path "$users"
-  msiexec 0 "$@" msiexec /i "$old" /qn
-  [ "$(system_path)" = "$users" ] || fail "the install over the user's '$users' made Path '$(system_path)'"
+installed_alone() {
+  # Installed on its own: on Path, after all that it held, for a new cmd,
+  # started elsewhere, which reads Path afresh; then removed.
   msiexec 0 "$@" msiexec /i "$new" /qn
-  [ "$(system_path)" = "$users" ] || fail "the upgrade over the user's '$users' made Path '$(system_path)'"
+  [ "$(system_path)" = "$path_before;$windows_folder" ] ||
+    fail "after the install, Path is '$(system_path)', wanted '$path_before;$windows_folder'"
+  out=$(cd "$work" && "$work/wine" cmd /c SHGetSpecialFolderLocation 36 2>&1 | tr -d '\r' | sed -n 2p)
+  [ "$out" = 'C:\windows' ] || fail "cmd /c SHGetSpecialFolderLocation 36 gives '$out'"
   msiexec 0 "$@" msiexec /x "$new" /qn
-  [ "$(system_path)" = "$users" ] || fail "the removal took the user's entry: Path '$users' is now '$(system_path)'"
+  [ "$(path_entries "$(system_path)")" = "$(path_entries "$path_before")" ] ||
+    fail "after msiexec /x, Path is '$(system_path)', wanted '$path_before'"
+}
+
+upgrade_over_older() {
+  # Installed over the lower version, which it replaces.
+  msiexec 0 "$@" msiexec /i "$old" /qn
+  [ "$(in_path)" -eq 1 ] || fail "after the install of $old, Path holds $windows_folder $(in_path) times: $(system_path)"
+  msiexec 0 "$@" msiexec /i "$new" /qn
+  [ "$(path_entries "$(system_path)")" = "$(path_entries "$path_before;$windows_folder")" ] ||
+    fail "after the upgrade, Path is '$(system_path)', wanted '$path_before;$windows_folder'"
+  for file in SHGetSpecialFolderLocation.exe README.md LICENSE CHANGELOG.md SHGetSpecialFolderLocation-completion.ps1; do
+    [ -f "$installed/$file" ] || fail "no $folder/$file"
+  done
+  [ "$(uninstall_entries "$code")" -eq 1 ] || fail "$(uninstall_entries "$code") Uninstall entries of $code, wanted 1"
+  [ "$(uninstall_entries "$older_code")" -eq 0 ] || fail "the lower version's entry stayed"
+  for entry in "URLInfoAbout $homepage" "Contact $contact" "HelpLink mailto:$contact" "NoModify 0x1" \
+    "InstallLocation $windows_folder"; do
+    [ "$(uninstall_value "${entry%% *}")" = "${entry#* }" ] ||
+      fail "the Uninstall entry's ${entry%% *} is '$(uninstall_value "${entry%% *}")', wanted '${entry#* }'"
+  done
+  out=$("$@" "$installed/SHGetSpecialFolderLocation.exe" 36 | tr -d '\r' | sed -n 2p)
+  [ "$out" = 'C:\windows' ] || fail "the installed program prints '$out' for 36"
+  msiexec 67 "$@" msiexec /i "$old" /qn
+}
+
+other_contents() {
+  # Other contents of the same version: an upgrade that replaces the program.
+  msiexec 0 "$@" msiexec /i other.msi /qn
+  [ "$(usage_contact "$@")" = "$other_contact" ] ||
+    fail "after the package of other contents, the program names '$(usage_contact "$@")'"
+  [ "$(uninstall_entries "$code")" -eq 0 ] || fail "the package of other contents left the first one's entry"
+  [ "$(in_path)" -eq 1 ] || fail "after the package of other contents, Path holds $windows_folder $(in_path) times"
+  msiexec 0 "$@" msiexec /x other.msi /qn
+  [ ! -e "$installed" ] || fail "msiexec /x left $folder: $(ls -A "$installed")"
+  [ "$(uninstall_entries "$other_code")" -eq 0 ] || fail "msiexec /x left the Uninstall entry"
+  [ "$(path_entries "$(system_path)")" = "$(path_entries "$path_before")" ] ||
+    fail "after msiexec /x, Path is '$(system_path)', wanted '$path_before'"
+  msiexec 69 "$@" msiexec /x "$code" /qn
+}
+
+chosen_folder() {
+  # Installed into a folder of the user's choice, which an upgrade keeps.
+  chosen=$prefix/drive_c/Tools/SHGetSpecialFolderLocation
+  msiexec 0 "$@" msiexec /i "$new" /qn 'INSTALLDIR=C:\Tools\SHGetSpecialFolderLocation'
+  [ -f "$chosen/SHGetSpecialFolderLocation.exe" ] || fail "INSTALLDIR= did not install into C:\Tools"
+  msiexec 0 "$@" msiexec /i other.msi /qn
+  [ -f "$chosen/SHGetSpecialFolderLocation.exe" ] && [ ! -e "$installed" ] ||
+    fail "the upgrade did not keep the program in C:\Tools"
+  msiexec 0 "$@" msiexec /x other.msi /qn
+  [ ! -e "$chosen" ] || fail "msiexec /x left C:\Tools\SHGetSpecialFolderLocation"
+}
+
+users_path_entry() {
+  # The folder on Path before the install, where the user put it (between
+  # others, or first): the package leaves Path as it was, through an
+  # upgrade too, and its removal leaves the user's entry.
+  set_path() {
+    "$work/wine" reg add "$path_key" /v Path /t REG_EXPAND_SZ /d "$1" /f >/dev/null 2>&1 || fail "Path cannot be set"
+  }
+  for users in "C:\\windows\\system32;$windows_folder;C:\\windows" "$windows_folder;$path_before"; do
+    set_path "$users"
+    msiexec 0 "$@" msiexec /i "$old" /qn
+    [ "$(system_path)" = "$users" ] || fail "the install over the user's '$users' made Path '$(system_path)'"
+    msiexec 0 "$@" msiexec /i "$new" /qn
+    [ "$(system_path)" = "$users" ] || fail "the upgrade over the user's '$users' made Path '$(system_path)'"
+    msiexec 0 "$@" msiexec /x "$new" /qn
+    [ "$(system_path)" = "$users" ] || fail "the removal took the user's entry: Path '$users' is now '$(system_path)'"
+  done
+  set_path "$path_before"
+}
+
+over_before_1_6_0() {
+  # Over a version before 1.6.0, which always put the folder on Path and
+  # takes it off at its removal, and kept nothing in the registry: the
+  # upgrade keeps the folder on Path.
+  msiexec 0 "$@" msiexec /i before-1.6.0.msi /qn
+  [ "$(in_path)" -eq 1 ] || fail "the package as made before 1.6.0 did not put the folder on Path"
+  msiexec 0 "$@" msiexec /i "$new" /qn
+  [ "$(in_path)" -eq 1 ] || fail "over a version before 1.6.0, Path holds $windows_folder $(in_path) times: $(system_path)"
+  msiexec 0 "$@" msiexec /x "$new" /qn
+  [ "$(path_entries "$(system_path)")" = "$(path_entries "$path_before")" ] ||
+    fail "after msiexec /x, Path is '$(system_path)', wanted '$path_before'"
+}
+
+# Each scenario in turn, each given the Wine command.
+for scenario in installed_alone upgrade_over_older other_contents chosen_folder users_path_entry \
+  over_before_1_6_0; do
+  "$scenario" "$@"
 done
-set_path "$path_before"
-# Over a version before 1.6.0, which always put the folder on Path and
-# takes it off at its removal, and kept nothing in the registry: the
-# upgrade keeps the folder on Path.
-msiexec 0 "$@" msiexec /i before-1.6.0.msi /qn
-[ "$(in_path)" -eq 1 ] || fail "the package as made before 1.6.0 did not put the folder on Path"
-msiexec 0 "$@" msiexec /i "$new" /qn
-[ "$(in_path)" -eq 1 ] || fail "over a version before 1.6.0, Path holds $windows_folder $(in_path) times: $(system_path)"
-msiexec 0 "$@" msiexec /x "$new" /qn
-[ "$(path_entries "$(system_path)")" = "$(path_entries "$path_before")" ] ||
-  fail "after msiexec /x, Path is '$(system_path)', wanted '$path_before'"
 echo "$new: the same bytes twice; on Path for cmd, and off it again; installed over $old," \
   "refused the downgrade, replaced by other contents, removed, and kept in INSTALLDIR by an upgrade;" \
   "a user's Path entry of the folder left as it was, through an upgrade and the removal;" \
