@@ -25,35 +25,54 @@ path_without "$work/bin" git
 # Python writes its bytecode, as in a user's shell.
 without_git() { (cd "$src" && unset PYTHONDONTWRITEBYTECODE && PATH=$work/bin exec "$@"); }
 without_git sh -c '! command -v git >/dev/null' || fail "git is still there"
-echo "the linux workflow from $(basename "$tarball"), without git"
-without_git cmake --workflow --preset linux >"$work/log" 2>&1 ||
-  { tail -n 60 "$work/log"; fail "the linux workflow from the source tarball"; }
-sh tests/report_skips.sh build/linux | sed 's/^linux: //' | sort >"$work/here"
-sh tests/report_skips.sh "$src/build/linux" | sed 's/^linux: //' | sort >"$work/there"
-# Only what needs git itself may go unchecked there.
-more=$(comm -13 "$work/here" "$work/there" | grep -v '(no git here)')
-[ -z "$more" ] || fail "not checked from the source tarball, though checked here: $more"
-echo "tools/package from $(basename "$tarball"), without git"
-without_git env -u SOURCE_DATE_EPOCH tools/package >"$work/log" 2>&1 ||
-  { tail -n 60 "$work/log"; fail "tools/package from the source tarball"; }
-cmp -s "$release/SHA256SUMS" "$src/build/packages/SHA256SUMS" ||
-  { diff "$release/SHA256SUMS" "$src/build/packages/SHA256SUMS"; fail "the release differs"; }
-# After the tests and the release's checks there, the tree still makes the
-# release's source tarball: they wrote nothing into it.
-folder=$(basename "$tarball" .tar.gz)
-mkdir "$work/again" || exit 2
-without_git sh release/make_source_tarball.sh "$work/again" "$folder.tar.gz" ||
-  fail "no source tarball from the tree after its tests"
-cmp -s "$tarball" "$work/again/$folder.tar.gz" || {
-  tar -tzf "$tarball" | sort >"$work/listed"
-  tar -tzf "$work/again/$folder.tar.gz" | sort | comm -13 "$work/listed" - | head -n 5
-  fail "the tests wrote into the sources: their source tarball is no longer the release's"
+
+# The linux workflow passes there, with only what needs git itself not
+# checked beyond what this checkout's run did not check.
+workflow_without_git() {
+  echo "the linux workflow from $(basename "$tarball"), without git"
+  without_git cmake --workflow --preset linux >"$work/log" 2>&1 ||
+    { tail -n 60 "$work/log"; fail "the linux workflow from the source tarball"; }
+  sh tests/report_skips.sh build/linux | sed 's/^linux: //' | sort >"$work/here"
+  sh tests/report_skips.sh "$src/build/linux" | sed 's/^linux: //' | sort >"$work/there"
+  more=$(comm -13 "$work/here" "$work/there" | grep -v '(no git here)')
+  [ -z "$more" ] || fail "not checked from the source tarball, though checked here: $more"
 }
 
-# The same files without the record: no commit is known.
-sed -i -e 's/^commit: .*/commit: $Format:%H$/' -e 's/^time: .*/time: $Format:%ct$/' \
-  "$src/packaging/source_commit"
-rm -rf "$src/build/packages"
-without_git tools/package >"$work/log" 2>&1 && fail "tools/package made a release without a commit"
-grep -q 'Clone the repository, or unpack' "$work/log" || { cat "$work/log"; fail "the refusal does not say what to do"; }
+# tools/package there makes the release bit for bit.
+release_without_git() {
+  echo "tools/package from $(basename "$tarball"), without git"
+  without_git env -u SOURCE_DATE_EPOCH tools/package >"$work/log" 2>&1 ||
+    { tail -n 60 "$work/log"; fail "tools/package from the source tarball"; }
+  cmp -s "$release/SHA256SUMS" "$src/build/packages/SHA256SUMS" ||
+    { diff "$release/SHA256SUMS" "$src/build/packages/SHA256SUMS"; fail "the release differs"; }
+}
+
+# After the tests and the release's checks there, the tree still makes the
+# release's source tarball: they wrote nothing into it.
+sources_untouched() {
+  folder=$(basename "$tarball" .tar.gz)
+  mkdir "$work/again" || exit 2
+  without_git sh release/make_source_tarball.sh "$work/again" "$folder.tar.gz" ||
+    fail "no source tarball from the tree after its tests"
+  cmp -s "$tarball" "$work/again/$folder.tar.gz" || {
+    tar -tzf "$tarball" | sort >"$work/listed"
+    tar -tzf "$work/again/$folder.tar.gz" | sort | comm -13 "$work/listed" - | head -n 5
+    fail "the tests wrote into the sources: their source tarball is no longer the release's"
+  }
+}
+
+# The same files without the record: no commit is known, and
+# tools/package says what to do.
+no_record_no_release() {
+  sed -i -e 's/^commit: .*/commit: $Format:%H$/' -e 's/^time: .*/time: $Format:%ct$/' \
+    "$src/packaging/source_commit"
+  rm -rf "$src/build/packages"
+  without_git tools/package >"$work/log" 2>&1 && fail "tools/package made a release without a commit"
+  grep -q 'Clone the repository, or unpack' "$work/log" || { cat "$work/log"; fail "the refusal does not say what to do"; }
+}
+
+workflow_without_git
+release_without_git
+sources_untouched
+no_record_no_release
 echo "the source tarball builds the release bit for bit without git; files without a record make none"
