@@ -19,9 +19,16 @@ for file in $files; do
   [ -f "$dir/$file" ] || fail "no $file"
 done
 (cd "$dir" && sha256sum -c --quiet SHA256SUMS) || fail "SHA256SUMS does not check"
-listed=$(awk '{ print $2 }' "$dir/SHA256SUMS" | LC_ALL=C sort)
+listed=$(awk '{ print $2 }' "$dir/SHA256SUMS")
 [ "$listed" = "$(printf '%s\n' "$files" | LC_ALL=C sort)" ] ||
-  fail "SHA256SUMS lists other files: $listed"
+  fail "SHA256SUMS lists other files, or in another order than their names': $listed"
+# Nothing else lies beside them but BUILDINFO and the signature.
+others=$(cd "$dir" && for file in * .*; do
+  case $file in . | .. | SHA256SUMS | SHA256SUMS.asc | BUILDINFO) continue ;; esac
+  [ -e "$file" ] || [ -L "$file" ] || continue
+  printf '%s\n' "$listed" | grep -qxF "$file" || echo "$file"
+done)
+[ -z "$others" ] || fail "the release holds files that it does not list: $others"
 
 /usr/bin/python3 release/check_manifests.py "$dir" "$description" || fail "the manifests"
 for deb in $(describe files kind=deb); do
