@@ -14,7 +14,10 @@
 #   make_shared      sets $shared, the same but one that every user can
 #                    reach: in /tmp, since the build tree, where TMPDIR
 #                    points, may lie in a folder that only its owner
-#                    enters (a checkout in /root)
+#                    enters (a checkout in /root); the check of
+#                    tools/test's leftovers, which must see no other
+#                    test's, names a folder of its own instead
+#                    (TOOL_SHARED_PREFIX)
 #   shared_folders   the folders of make_shared that this user has now,
 #                    a line each: no other user's, and no link
 #   require_double_dash "$@"
@@ -108,7 +111,7 @@ make_work() {
   at_exit "rm -rf$(quote_words "$work")"
 }
 
-shared_prefix=/tmp/shgetspecialfolderlocation-test.
+shared_prefix=${TOOL_SHARED_PREFIX:-/tmp/shgetspecialfolderlocation-test.}
 make_shared() {
   shared=$(mktemp -d "${shared_prefix}XXXXXX") || exit 2
   at_exit "rm -rf$(quote_words "$shared")"
