@@ -3,8 +3,11 @@
 # a fresh folder, with a PATH that finds every program of this machine but
 # git, the Linux workflow passes with nothing "not checked" that this
 # checkout's own run checks (but what needs git itself), and tools/package
-# makes files byte-identical to RELEASE_DIR's. Files copied without git or
-# the record make no release: tools/package refuses and says what to do.
+# makes files byte-identical to RELEASE_DIR's; the tree then holds no file
+# that the tarball does not list, and a source tarball made there again is
+# the release's, a private key left in the tree kept out of it. Files
+# copied without git or the record make no release: tools/package refuses
+# and says what to do.
 #
 # usage: check_source_tarball.sh RELEASE_DIR DESCRIPTION   (in the work tree)
 #   DESCRIPTION  the release's, which names the source tarball
@@ -47,18 +50,31 @@ release_without_git() {
     { diff "$release/SHA256SUMS" "$src/build/packages/SHA256SUMS"; fail "the release differs"; }
 }
 
-# After the tests and the release's checks there, the tree still makes the
-# release's source tarball: they wrote nothing into it.
+# After the tests and the release's checks there, the tree holds no file
+# that the tarball does not list, and still makes the release's source
+# tarball: they wrote nothing into it.
 sources_untouched() {
-  folder=$(basename "$tarball" .tar.gz)
+  added=$(cd "$src" && find . -path ./build -prune -o -type f -print | sed 's|^\./||' | LC_ALL=C sort |
+    LC_ALL=C comm -13 packaging/source_files - | head -n 5)
+  [ -z "$added" ] || fail "the tests wrote into the sources: $added"
   mkdir "$work/again" || exit 2
-  without_git sh release/make_source_tarball.sh "$work/again" "$folder.tar.gz" ||
+  without_git sh release/make_source_tarball.sh "$work/again" "$(basename "$tarball")" ||
     fail "no source tarball from the tree after its tests"
-  cmp -s "$tarball" "$work/again/$folder.tar.gz" || {
-    tar -tzf "$tarball" | sort >"$work/listed"
-    tar -tzf "$work/again/$folder.tar.gz" | sort | comm -13 "$work/listed" - | head -n 5
-    fail "the tests wrote into the sources: their source tarball is no longer the release's"
-  }
+  cmp -s "$tarball" "$work/again/$(basename "$tarball")" ||
+    fail "the tests changed the sources: their source tarball is no longer the release's"
+}
+
+# A private key that lies in the unpacked tree stays out of the source
+# tarball made there again.
+stray_key_stays_out() {
+  (umask 077 && echo "not for anyone" >"$src/signing-key.pem") || exit 2
+  rm -rf "$work/again" && mkdir "$work/again" || exit 2
+  without_git sh release/make_source_tarball.sh "$work/again" "$(basename "$tarball")" ||
+    fail "no source tarball from the tree with a stray key"
+  ! tar -tzf "$work/again/$(basename "$tarball")" | grep -q 'signing-key\.pem' ||
+    fail "the source tarball made again packs a key that lay in the tree"
+  cmp -s "$tarball" "$work/again/$(basename "$tarball")" || fail "a stray key changes the source tarball"
+  rm "$src/signing-key.pem"
 }
 
 # The same files without the record: no commit is known, and
@@ -74,5 +90,6 @@ no_record_no_release() {
 workflow_without_git
 release_without_git
 sources_untouched
+stray_key_stays_out
 no_record_no_release
 echo "the source tarball builds the release bit for bit without git; files without a record make none"

@@ -149,6 +149,23 @@ fi
 shared=$(cat "$work/made")
 [ ! -e "$shared" ] || wrong "make_builder_folder left $shared"
 
+# copy_to_builder: the sources alone, as a source tarball lists them (no
+# git needed), not a build tree nor a key that lies beside them.
+tree=$work/tree
+mkdir -p "$tree/packaging" "$tree/build" || exit 2
+cp "$(dirname "$lib")/../packaging/source_files.sh" "$(dirname "$lib")/../packaging/source_commit.sh" \
+  "$tree/packaging/" || exit 2
+echo a >"$tree/a.txt" && echo made >"$tree/build/made" || exit 2
+printf '%s\n' a.txt packaging/source_commit.sh packaging/source_files packaging/source_files.sh \
+  >"$tree/packaging/source_files" || exit 2
+(umask 077 && echo secret >"$tree/key.pem") || exit 2
+script copy 'make_shared; make_builder_folder >/dev/null; copy_to_builder "$1" src &&
+  as_builder "cd src && find . -type f | LC_ALL=C sort"'
+row "copy_to_builder copies the listed sources and no other file" 0 "./a.txt
+./packaging/source_commit.sh
+./packaging/source_files
+./packaging/source_files.sh" copy "$tree"
+
 # shared_folders, beside a folder of their own and a link to $shared that
 # the other user (this one, where there is none to be) names as
 # make_shared names its folders: $shared is listed, the link never, and

@@ -37,9 +37,11 @@
 #                    runs sh -c SCRIPT as that user in $theirs, under
 #                    umask 027, the ARGs as $1 and on
 #   copy_to_builder TREE DIR
-#                    copies the work tree TREE, with its history but none
-#                    of its build trees, into DIR of $theirs, through a
-#                    pipe
+#                    copies the sources of the work tree TREE
+#                    (packaging/source_files.sh: what git tracks, or what
+#                    the source tarball listed), with git's history, into
+#                    DIR of $theirs, through a pipe: no build tree, and no
+#                    other file that lies in TREE
 #   quote_words WORD...      the words as a shell command line
 #   write_wrapper FILE COMMAND...  a script FILE that runs COMMAND
 #   path_without DIR NAME...
@@ -240,6 +242,8 @@ as_builder() {
 }
 
 copy_to_builder() {
-  (cd "$1" && tar --exclude=./build -cf - .) |
+  list=$(cd "$1" && sh packaging/source_files.sh) || return 1
+  (cd "$1" && { printf '%s\n' "$list" && { [ ! -d .git ] || echo .git; }; } |
+    tar --verbatim-files-from -T - -cf -) |
     as_builder 'mkdir "$1" && cd "$1" && tar --no-same-permissions -xf -' "$2"
 }
