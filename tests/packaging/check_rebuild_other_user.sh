@@ -53,6 +53,12 @@ fi
 [ \$same = yes ]
 EOF
 chmod 755 "$fake/tools/rebuild-release"
+# The fake tree's sources, as a source tarball lists them, which the check
+# copies to the other builder.
+mkdir "$fake/packaging"
+cp "$here/../../packaging/source_files.sh" "$here/../../packaging/source_commit.sh" "$fake/packaging/"
+(cd "$fake" && find . -type f | sed 's|^\./||' && echo packaging/source_files) | LC_ALL=C sort \
+  >"$fake/packaging/source_files"
 chmod -R a+rX "$fake"
 
 TMPDIR=$shared/tmp sh "$fake/release/check_rebuild_release.sh" "$shared/release" \
