@@ -4,6 +4,8 @@
 # from the release's trees into a folder of its own: SHA256SUMS.asc
 # verifies with the key, each Windows Installer package, each program in
 # a zip and each program in a package verifies against the CA; and
+# sign.sh says so, and fails on a copy whose MSI lost its signature or was
+# signed by a stranger, or where no certificate is given to verify by; and
 # tools/rebuild-release, without any key, rebuilds it bit for bit, taking
 # the Authenticode signatures from the files beside its SHA256SUMS.
 #
@@ -34,7 +36,8 @@ out=$(pwd)/build/signed-release
 echo "making a release signed with throwaway keys in $out"
 TOOL_SIGN_CERT=$keys/chain.pem TOOL_SIGN_KEY=$keys/signer.key \
   sh release/build_release.sh "$trees" "$out" >"$work/log" 2>&1 || { tail -n 40 "$work/log"; fail "the signed release"; }
-TOOL_SIGN_GPG_KEY=$key sh release/sign.sh "$out" >"$work/log" 2>&1 || { cat "$work/log"; fail "sign.sh"; }
+TOOL_SIGN_CERT=$keys/chain.pem TOOL_SIGN_GPG_KEY=$key sh release/sign.sh "$out" "$trees/release.description" \
+  >"$work/log" 2>&1 || { cat "$work/log"; fail "sign.sh"; }
 gpg --batch --verify "$out/SHA256SUMS.asc" "$out/SHA256SUMS" 2>/dev/null || fail "SHA256SUMS.asc does not verify"
 verified() { osslsigncode verify -CAfile "$keys/ca.pem" -in "$1" >"$work/verify" 2>&1 || { cat "$work/verify"; fail "$2 does not verify"; }; }
 # Each zip and each MSI that the release's description names.
@@ -56,6 +59,36 @@ for file in $msis; do
   count=$((count + 1))
 done
 echo "ok: SHA256SUMS.asc and the $count Windows files verify"
+grep -q "Authenticode-signed, each signature verified" "$work/log" ||
+  { cat "$work/log"; fail "sign.sh does not say that the Windows files are signed"; }
+
+# What sign.sh says of Authenticode, it reads off the files: on a copy of
+# the signed release with one fault each, it fails, naming the file.
+msi=$(printf '%s\n' "$msis" | head -n 1)
+# A stranger's certificate, of a CA of its own.
+(
+  cd "$keys" &&
+    openssl req -x509 -newkey rsa:2048 -nodes -keyout stranger.key -out stranger.pem -days 30 \
+      -subj "/CN=Test Publisher" -addext "keyUsage=critical,digitalSignature" -addext "extendedKeyUsage=codeSigning"
+) >/dev/null 2>&1 || fail "no stranger's certificate could be made"
+# claim WHY WANTED [ENV...] -- the lines of standard input, run in a copy of
+# the release, plant the fault; sign.sh must fail and say WANTED.
+claim() {
+  why=$1 wanted=$2
+  shift 2
+  rm -rf "$work/claims" && cp -r "$out" "$work/claims" || exit 2
+  (cd "$work/claims" && sh -eu) || fail "$why: the fault cannot be planted"
+  ! env "$@" sh release/sign.sh "$work/claims" "$trees/release.description" >"$work/log" 2>&1 ||
+    { cat "$work/log"; fail "sign.sh passes $why"; }
+  grep -qF "$wanted" "$work/log" || { cat "$work/log"; fail "$why: sign.sh does not say '$wanted'"; }
+  echo "ok: sign.sh fails on $why"
+}
+echo "osslsigncode remove-signature -in $msi -out unsigned && mv unsigned $msi" |
+  claim "an MSI whose signature is gone" "$msi is not Authenticode-signed" TOOL_SIGN_CERT="$keys/chain.pem"
+printf 'osslsigncode remove-signature -in %s -out unsigned && osslsigncode sign -certs %s -key %s -h sha256 -in unsigned -out %s >/dev/null\n' \
+  "$msi" "$keys/stranger.pem" "$keys/stranger.key" "$msi" |
+  claim "an MSI signed by a stranger" "signature of $msi does not verify" TOOL_SIGN_CERT="$keys/chain.pem"
+echo : | claim "signed files without the certificate to verify them by" "and no TOOL_SIGN_CERT" -u TOOL_SIGN_CERT
 env -u TOOL_SIGN_CERT -u TOOL_SIGN_KEY -u TOOL_SIGN_GPG_KEY tools/rebuild-release "$out/SHA256SUMS" \
   >"$work/log" 2>&1 || { grep -v "^CPack" "$work/log" | tail -n 40; fail "the signed release is not rebuilt bit for bit without keys"; }
 echo "ok: rebuilt bit for bit without keys, the signatures taken from the published files"

@@ -13,9 +13,12 @@ make_shared
 throwaway_gpg_key
 key=$gpg_key
 mkdir "$work/release"
-printf '%064d  one.zip\n%064d  two.deb\n' 1 2 >"$work/release/SHA256SUMS"
+printf '%064d  one.tar.gz\n%064d  two.deb\n' 1 2 >"$work/release/SHA256SUMS"
+# A description of no Windows file, whose Authenticode is checked where
+# the release's real files are (release/check_signed_release.sh).
+printf 'release\tprogram\tTool\nfile\ttwo.deb\tdeb\tlinux\tamd64\t-\tlinux\tDebian\n' >"$work/description"
 
-out=$(TOOL_SIGN_GPG_KEY=$key sh "$sign" "$work/release" 2>&1) || fail "signing failed: $out"
+out=$(TOOL_SIGN_GPG_KEY=$key sh "$sign" "$work/release" "$work/description" 2>&1) || fail "signing failed: $out"
 case $out in *"signed with $key"*) ;; *) fail "it does not say that it signed: $out" ;; esac
 gpg --batch --verify "$work/release/SHA256SUMS.asc" "$work/release/SHA256SUMS" 2>/dev/null ||
   fail "the signature does not verify"
@@ -27,7 +30,7 @@ printf '3' | dd of="$work/SHA256SUMS.changed" bs=1 seek=63 conv=notrunc 2>/dev/n
   fail "a changed SHA256SUMS verifies"
 echo "ok: a SHA256SUMS changed by one byte fails the signature"
 
-out=$(env -u TOOL_SIGN_GPG_KEY sh "$sign" "$work/release" 2>&1) || fail "without a key it failed: $out"
+out=$(env -u TOOL_SIGN_GPG_KEY sh "$sign" "$work/release" "$work/description" 2>&1) || fail "without a key it failed: $out"
 [ ! -e "$work/release/SHA256SUMS.asc" ] || fail "without a key, a SHA256SUMS.asc is left"
 case $out in *"the release is unsigned"*) ;; *) fail "without a key it does not say unsigned: $out" ;; esac
 echo "ok: without a key, no signature and the release says it is unsigned"
