@@ -36,11 +36,11 @@ file=$(setting file) arch=$(setting arch) template="$(setting platform);1033" ve
 subject=$(setting subject) author=$(setting author) namespace=$(setting namespace)
 upgrade_code=$(setting upgrade_code)
 # A name-based code (UUID version 5), as msi.cmake derives the others.
-code_of() { python3 -c 'import sys, uuid; print(str(uuid.uuid5(uuid.UUID(sys.argv[1]), sys.argv[2])).upper())' "$namespace" "$1"; }
+code_of() { /usr/bin/python3 -c 'import sys, uuid; print(str(uuid.uuid5(uuid.UUID(sys.argv[1]), sys.argv[2])).upper())' "$namespace" "$1"; }
 contents=$(cd "$stage" && LC_ALL=C sha256sum -- * | sha256sum | cut -c1-64)
 product_code=$(code_of "product $contents") package_code=$(code_of "package $contents")
-file_version=$(python3 "$(dirname "$0")/file_version.py" "$stage/$program.exe")
-file_language=$(python3 "$(dirname "$0")/file_version.py" --language "$stage/$program.exe")
+file_version=$(/usr/bin/python3 "$(dirname "$0")/file_version.py" "$stage/$program.exe")
+file_language=$(/usr/bin/python3 "$(dirname "$0")/file_version.py" --language "$stage/$program.exe")
 # wixl's clock stopped at SOURCE_DATE_EPOCH, even under another faketime,
 # whose library would keep its own clock (as a rebuild "nine days on"
 # runs). A clock that ran from there would start at the real clock's

@@ -17,5 +17,5 @@ shift 2
 umask 022
 fakeroot cpack --config "$build/CPackConfig.cmake" -B "$out" ${1:+-G "$1"}
 for archive in "$out"/*.tar.gz "$out"/*.zip; do
-  [ ! -f "$archive" ] || python3 "$(dirname "$0")/sort_archive.py" "$archive"
+  [ ! -f "$archive" ] || /usr/bin/python3 "$(dirname "$0")/sort_archive.py" "$archive"
 done

@@ -81,4 +81,4 @@ schema() {
   echo "ManifestType: installer"
   echo "ManifestVersion: $schema_version"
 } >"$stage/$folder/$id.installer.yaml"
-python3 "$(dirname "$0")/make_zip.py" "$dir/$(describe files kind=winget)" "$stage"
+/usr/bin/python3 "$(dirname "$0")/make_zip.py" "$dir/$(describe files kind=winget)" "$stage"
