@@ -1,0 +1,76 @@
+// Which errors are a limit (system_limit.cpp), and that a limit, once met,
+// stays met whatever fails after it. The kept state is the process's own,
+// so each sequence runs in a child of its own, which starts with none.
+#include "shell/linux/system_limit.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+
+namespace {
+
+struct ErrorRow {
+  const char *why;
+  int error;
+  bool limit;
+};
+
+// clang-format off
+const ErrorRow error_rows[] = {
+    {"out of descriptors in the process", EMFILE, true},
+    {"out of descriptors in the system", ENFILE, true},
+    {"out of memory", ENOMEM, true},
+    {"nothing there", ENOENT, false},
+    {"no access", EACCES, false},
+    {"not a folder", ENOTDIR, false},
+    {"a buffer too small is the caller's to grow", ERANGE, false},
+    {"a full disk is about what was asked, not the process", ENOSPC, false},
+    {"interrupted", EINTR, false},
+};
+// clang-format on
+
+TEST(SystemLimit, ClassesEachError) {
+  for (const ErrorRow &row : error_rows) {
+    SCOPED_TRACE(row.why);
+    EXPECT_EQ(shell::is_limit(row.error), row.limit);
+  }
+}
+
+// The exit status of a child that runs steps, 0 when each held.
+template <typename Steps> int in_child(Steps steps) {
+  const pid_t child = fork();
+  if (child == 0)
+    _exit(steps() ? 0 : 1);
+  int status = 0;
+  if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status))
+    return -1;
+  return WEXITSTATUS(status);
+}
+
+TEST(SystemLimit, OrdinaryFailuresMeetNoLimit) {
+  EXPECT_EQ(in_child([] {
+              return !shell::limit_met() && !shell::note_failure(ENOENT) &&
+                     !shell::note_failure(EACCES) && !shell::limit_met();
+            }),
+            0);
+}
+
+TEST(SystemLimit, ALimitStaysMetThroughLaterOrdinaryFailures) {
+  for (const ErrorRow &row : error_rows) {
+    if (!row.limit)
+      continue;
+    SCOPED_TRACE(row.why);
+    EXPECT_EQ(in_child([&row] {
+                return !shell::note_failure(ENOENT) &&
+                       shell::note_failure(row.error) && shell::limit_met() &&
+                       !shell::note_failure(EACCES) &&
+                       !shell::note_failure(ENOENT) && shell::limit_met();
+              }),
+              0);
+  }
+}
+
+} // namespace
