@@ -35,11 +35,23 @@ fault() {
   ! check || fail "the release's check passes $1"
   echo "found: $1 ($(grep -m1 "FAIL" "$work/log"))"
 }
-printf 'printf x >>LATEST\n' | fault "a file whose bytes are not its hash's"
-printf 'rm %s\n' "$scoop" | fault "a listed file gone"
-printf 'touch %s.signed\n' "$tarball" | fault "a file beside the release that it does not list"
-printf 'LC_ALL=C sort -r -k2 SHA256SUMS >sums && mv sums SHA256SUMS\n' | fault "SHA256SUMS out of name order"
-printf 'sha256sum BUILDINFO >>SHA256SUMS\n' | fault "SHA256SUMS listing a file that the description does not"
+# Each fault's lines come on standard input as a here-document, so that
+# fault runs in this shell, where its fail ends the script.
+fault "a file whose bytes are not its hash's" <<PLANT
+printf x >>LATEST
+PLANT
+fault "a listed file gone" <<PLANT
+rm $scoop
+PLANT
+fault "a file beside the release that it does not list" <<PLANT
+touch $tarball.signed
+PLANT
+fault "SHA256SUMS out of name order" <<PLANT
+LC_ALL=C sort -r -k2 SHA256SUMS >sums && mv sums SHA256SUMS
+PLANT
+fault "SHA256SUMS listing a file that the description does not" <<PLANT
+sha256sum BUILDINFO >>SHA256SUMS
+PLANT
 fault "a tarball with another LICENSE" resum <<PLANT
 mkdir unpacked && tar -xzf $tarball -C unpacked
 echo "and more" >>unpacked/$folder/LICENSE
