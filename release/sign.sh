@@ -53,6 +53,7 @@ signed=0 unsigned=0
 # authenticode_of FILE WHAT: counts FILE as signed or not; a signature that
 # does not verify, or one where none is wanted, fails.
 authenticode_of() {
+  rm -f "$work/signature"
   if ! osslsigncode extract-signature -in "$1" -out "$work/signature" >/dev/null 2>&1; then
     unsigned=$((unsigned + 1))
     [ -z "${TOOL_SIGN_CERT-}" ] || { echo "sign.sh: TOOL_SIGN_CERT is set, and $2 is not Authenticode-signed" >&2; exit 1; }
