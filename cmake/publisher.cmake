@@ -16,7 +16,14 @@
 #   each release's SHA256SUMS (release/sign.sh, with TOOL_SIGN_GPG_KEY),
 #   which users check a download against; the public key is published as
 #   TOOL_RELEASE_URL/publisher.asc. Empty while the publisher signs nothing.
+#   tools/rebuild-release wants a good signature by it whenever it is set.
+# TOOL_AUTHENTICODE_CERT_SHA256: the SHA-256 of the certificate that signs
+#   the Windows programs and packages (release/authenticode.sh, with
+#   TOOL_SIGN_CERT), as openssl x509 -fingerprint -sha256 prints it. When
+#   set, tools/rebuild-release refuses a release whose Windows files carry
+#   another signer's signature; empty, it names each signer it finds.
 set(TOOL_CONTACT "shgetspecialfolderlocation@users.example.org")
 set(TOOL_RELEASE_URL "https://releases.example.org/shgetspecialfolderlocation")
 set(TOOL_HOMEPAGE_URL "https://www.example.org/shgetspecialfolderlocation")
 set(TOOL_OPENPGP_FINGERPRINT "")
+set(TOOL_AUTHENTICODE_CERT_SHA256 "")

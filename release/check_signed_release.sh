@@ -7,7 +7,12 @@
 # sign.sh says so, and fails on a copy whose MSI lost its signature or was
 # signed by a stranger, or where no certificate is given to verify by; and
 # tools/rebuild-release, without any key, rebuilds it bit for bit, taking
-# the Authenticode signatures from the files beside its SHA256SUMS.
+# the Authenticode signatures from the files beside its SHA256SUMS and
+# naming their signer. From a copy of the sources whose publisher names
+# the throwaway key and pins another certificate, it takes the key's
+# signature, and refuses the release without its .asc, changed after
+# signing, signed by a stranger's key, or signed by that other
+# certificate.
 #
 # usage: release/check_signed_release.sh TREES   (in the work tree; TREES:
 #   the release's build trees, build/release)
@@ -83,13 +88,71 @@ claim() {
   grep -qF "$wanted" "$work/log" || { cat "$work/log"; fail "$why: sign.sh does not say '$wanted'"; }
   echo "ok: sign.sh fails on $why"
 }
-echo "osslsigncode remove-signature -in $msi -out unsigned && mv unsigned $msi" |
-  claim "an MSI whose signature is gone" "$msi is not Authenticode-signed" TOOL_SIGN_CERT="$keys/chain.pem"
-printf 'osslsigncode remove-signature -in %s -out unsigned && osslsigncode sign -certs %s -key %s -h sha256 -in unsigned -out %s >/dev/null\n' \
-  "$msi" "$keys/stranger.pem" "$keys/stranger.key" "$msi" |
-  claim "an MSI signed by a stranger" "signature of $msi does not verify" TOOL_SIGN_CERT="$keys/chain.pem"
-echo : | claim "signed files without the certificate to verify them by" "and no TOOL_SIGN_CERT" -u TOOL_SIGN_CERT
-env -u TOOL_SIGN_CERT -u TOOL_SIGN_KEY -u TOOL_SIGN_GPG_KEY tools/rebuild-release "$out/SHA256SUMS" \
+claim "an MSI whose signature is gone" "$msi is not Authenticode-signed" TOOL_SIGN_CERT="$keys/chain.pem" <<PLANT
+osslsigncode remove-signature -in $msi -out unsigned >/dev/null && mv unsigned $msi
+PLANT
+claim "an MSI signed by a stranger" "signature of $msi does not verify" TOOL_SIGN_CERT="$keys/chain.pem" <<PLANT
+osslsigncode remove-signature -in $msi -out unsigned >/dev/null && rm $msi
+osslsigncode sign -certs $keys/stranger.pem -key $keys/stranger.key -h sha256 -in unsigned -out $msi >/dev/null
+PLANT
+claim "signed files without the certificate to verify them by" "and no TOOL_SIGN_CERT" -u TOOL_SIGN_CERT <<PLANT
+:
+PLANT
+
+# The rebuild, without any key, bit for bit; this commit names no
+# publisher's key, so it takes the release as unsigned, and says so, and
+# it names the Authenticode signer of each file.
+certificate=$(openssl x509 -in "$keys/signer.pem" -noout -fingerprint -sha256 | sed 's/^.*Fingerprint=//')
+env -u TOOL_SIGN_CERT -u TOOL_SIGN_KEY -u TOOL_SIGN_GPG_KEY -u TOOL_SIGNATURES tools/rebuild-release "$out/SHA256SUMS" \
   >"$work/log" 2>&1 || { grep -v "^CPack" "$work/log" | tail -n 40; fail "the signed release is not rebuilt bit for bit without keys"; }
-echo "ok: rebuilt bit for bit without keys, the signatures taken from the published files"
+grep -q "taken as unsigned" "$work/log" || { cat "$work/log"; fail "without a key, rebuild-release does not say unsigned"; }
+grep -qF "$msi is Authenticode-signed by CN = Test Publisher (certificate SHA-256 $certificate)" "$work/log" ||
+  { cat "$work/log"; fail "the rebuild does not name the Authenticode signer"; }
+echo "ok: rebuilt bit for bit without keys, the signatures taken from the published files, the signers named"
+
+# What a commit that names the publisher's key and certificate makes of
+# the release, in a copy of the sources whose cmake/publisher.cmake names
+# the throwaway ones. Each case ends before anything is built: at the
+# signature, at the signers, or at another commit.
+tree=$work/tree
+mkdir "$tree" || exit 2
+{ sh packaging/source_files.sh && echo .git; } | tar --verbatim-files-from -T - -cf - | (cd "$tree" && tar -xf -) ||
+  fail "the sources cannot be copied"
+# publish FINGERPRINT CERTIFICATE: the copy's publisher settings.
+publish() {
+  sed -i -e "s/^set(TOOL_OPENPGP_FINGERPRINT \"[^\"]*\")\$/set(TOOL_OPENPGP_FINGERPRINT \"$1\")/" \
+    -e "s/^set(TOOL_AUTHENTICODE_CERT_SHA256 \"[^\"]*\")\$/set(TOOL_AUTHENTICODE_CERT_SHA256 \"$2\")/" \
+    "$tree/cmake/publisher.cmake"
+  [ "$(cd "$tree" && sh release/publisher.sh TOOL_OPENPGP_FINGERPRINT)" = "$1" ] || fail "the copy's publisher is not set"
+}
+# ends WHY STATUS WANTED SHA256SUMS: the copy's rebuild exits with STATUS,
+# saying WANTED.
+ends() {
+  env -u TOOL_SIGN_CERT -u TOOL_SIGN_KEY -u TOOL_SIGN_GPG_KEY -u TOOL_SIGNATURES "$tree/tools/rebuild-release" "$4" \
+    >"$work/log" 2>&1
+  status=$?
+  [ "$status" -eq "$2" ] || { tail -n 20 "$work/log"; fail "$1: rebuild-release exits with $status, not $2"; }
+  grep -qF "$3" "$work/log" || { cat "$work/log"; fail "$1: rebuild-release does not say '$3'"; }
+  echo "ok: rebuild-release $1"
+}
+# variant NAME: $work/NAME, a copy of the release to change.
+variant() { rm -rf "${work:?}/$1" && cp -r "$out" "$work/$1" || exit 2; }
+publish "$key" "$certificate"
+variant other && sed -i 's/^commit: .*/commit: 0123456789abcdef0123456789abcdef01234567/' "$work/other/BUILDINFO"
+ends "takes the publisher's signature, then stops at another commit" 2 "signed by the publisher's key $key" \
+  "$work/other/SHA256SUMS"
+variant stripped && rm "$work/stripped/SHA256SUMS.asc"
+ends "refuses a release without SHA256SUMS.asc, when the commit names the key" 1 "and there is no" \
+  "$work/stripped/SHA256SUMS"
+variant changed && echo "$(printf '%064d' 0)  extra" >>"$work/changed/SHA256SUMS"
+ends "refuses a SHA256SUMS changed after it was signed" 1 "no good signature" "$work/changed/SHA256SUMS"
+variant stranger
+gpg --batch --passphrase '' --quick-gen-key 'A Stranger <stranger@example.org>' ed25519 sign never >/dev/null 2>&1 ||
+  fail "no stranger's key could be made"
+gpg --batch --yes --local-user stranger@example.org --armor --detach-sign \
+  --output "$work/stranger/SHA256SUMS.asc" "$work/stranger/SHA256SUMS" 2>/dev/null || fail "the stranger cannot sign"
+ends "refuses SHA256SUMS signed by a stranger's key" 1 "it is signed by" "$work/stranger/SHA256SUMS"
+publish "$key" "$(printf '%064d' 0 | sed 's/../&:/g; s/:$//')"
+ends "refuses Authenticode signatures by another certificate than the pinned one" 1 \
+  "not the publisher's certificate" "$out/SHA256SUMS"
 rm -rf "$out"

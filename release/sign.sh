@@ -23,8 +23,7 @@ description=$2
 dir=$(cd "$1" && pwd)
 rm -f "$dir/SHA256SUMS.asc"
 # The key that the publisher names (cmake/publisher.cmake), if it names one.
-named=$(sed -n 's/^set(TOOL_OPENPGP_FINGERPRINT "\([0-9A-Fa-f]*\)")$/\1/p' \
-  "$(dirname "$0")/../cmake/publisher.cmake")
+named=$(sh "$(dirname "$0")/publisher.sh" TOOL_OPENPGP_FINGERPRINT)
 if [ -n "${TOOL_SIGN_GPG_KEY-}" ] && [ -n "$named" ] && [ "$TOOL_SIGN_GPG_KEY" != "$named" ]; then
   echo "sign.sh: TOOL_SIGN_GPG_KEY is not the key that cmake/publisher.cmake names ($named)" >&2
   exit 1
