@@ -131,6 +131,11 @@ tables() {
   attributes=$(table "$package" Component | awk -F '\t' '$1 == "Program" { print $4 }')
   [ "$attributes" = "$component_attributes" ] ||
     fail "the $bits-bit component's attributes are $attributes, wanted $component_attributes"
+  # No custom action runs without impersonation outside the script
+  # (NoImpersonate, 2048, without InScript, 1024: ICE68).
+  table "$package" CustomAction | tail -n +4 | while IFS='	' read -r action type _; do
+    [ $((type & 3072)) -ne 2048 ] || fail "the custom action $action is NoImpersonate outside the script (type $type)"
+  done || exit 1
   revision() { msiinfo suminfo "$1" | sed -n 's/^Revision number (UUID): //p'; }
   [ "$other_code" != "$code" ] || fail "the package of other contents has the same ProductCode"
   [ "$(revision "$other")" != "$(revision "$package")" ] ||
