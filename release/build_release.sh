@@ -18,6 +18,15 @@
 set -eu
 [ $# -eq 2 ] || { echo "usage: release/build_release.sh TREES OUT" >&2; exit 2; }
 trees=$1 out=$2
+# rpmbuild cannot build below a path with a space or other blank: a work
+# tree there makes no release, and says so at once (status 2), before
+# anything is built.
+case $(pwd) in
+*[[:space:]]*)
+  echo "build_release.sh: the sources lie in '$(pwd)', whose path holds a blank, which rpmbuild" >&2
+  echo "build_release.sh: cannot build below: clone or move them to a path without one" >&2
+  exit 2 ;;
+esac
 # A release is made from a commit, a git checkout's or the one that an
 # archive records: BUILDINFO names it, and the files carry its time.
 commit_time=$(sh packaging/source_commit.sh time) || {
