@@ -139,7 +139,7 @@ ends() {
 variant() { rm -rf "${work:?}/$1" && cp -r "$out" "$work/$1" || exit 2; }
 publish "$key" "$certificate"
 variant other && sed -i 's/^commit: .*/commit: 0123456789abcdef0123456789abcdef01234567/' "$work/other/BUILDINFO"
-ends "takes the publisher's signature, then stops at another commit" 2 "signed by the publisher's key $key" \
+ends "takes the publisher's signature and stops at another commit" 2 "signed by the publisher's key $key" \
   "$work/other/SHA256SUMS"
 variant stripped && rm "$work/stripped/SHA256SUMS.asc"
 ends "refuses a release without SHA256SUMS.asc, when the commit names the key" 1 "and there is no" \
