@@ -62,7 +62,13 @@ mkdir -p "$out"
 mkdir -p "$trees"
 # Authenticode (authenticode.sh), of each Windows program before it goes
 # into its zip and Windows Installer package, and of each package.
-authenticode() { sh release/authenticode.sh "$@"; }
+# authenticode FILE SIGNATURE: with the program's name and description and
+# the home page, as $tree's description gives them.
+authenticode() {
+  sh release/authenticode.sh "$1" "$2" \
+    "$(describe "$tree/release.description" release program): $(describe "$tree/release.description" release description)" \
+    "$(describe "$tree/release.description" release homepage)"
+}
 : >"$trees/release.description"
 describe() { sh packaging/description.sh "$@"; }
 for preset in $(tools/presets release); do

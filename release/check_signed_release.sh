@@ -44,7 +44,14 @@ TOOL_SIGN_CERT=$keys/chain.pem TOOL_SIGN_KEY=$keys/signer.key \
 TOOL_SIGN_CERT=$keys/chain.pem TOOL_SIGN_GPG_KEY=$key sh release/sign.sh "$out" "$trees/release.description" \
   >"$work/log" 2>&1 || { cat "$work/log"; fail "sign.sh"; }
 gpg --batch --verify "$out/SHA256SUMS.asc" "$out/SHA256SUMS" 2>/dev/null || fail "SHA256SUMS.asc does not verify"
-verified() { osslsigncode verify -CAfile "$keys/ca.pem" -in "$1" >"$work/verify" 2>&1 || { cat "$work/verify"; fail "$2 does not verify"; }; }
+# verified FILE WHAT: FILE's signature verifies, and carries the program's
+# name, description and home page.
+verified() {
+  osslsigncode verify -CAfile "$keys/ca.pem" -in "$1" >"$work/verify" 2>&1 || { cat "$work/verify"; fail "$2 does not verify"; }
+  grep -qF "Text description: $(describe release program): $(describe release description)" "$work/verify" &&
+    grep -qF "URL description: $(describe release homepage)" "$work/verify" ||
+    { cat "$work/verify"; fail "$2's signature does not carry the program's description and home page"; }
+}
 # Each zip and each MSI that the release's description names.
 describe() { sh packaging/description.sh "$trees/release.description" "$@"; }
 program=$(describe release program).exe || fail "the release's description names no program"
