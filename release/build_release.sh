@@ -37,8 +37,8 @@ commit_time=$(sh packaging/source_commit.sh time) || {
 export SOURCE_DATE_EPOCH
 # OUT is emptied only when all it holds is a release, as one made here
 # before left it (the files its SHA256SUMS lists, BUILDINFO and the
-# signature of SHA256SUMS): another
-# folder named by mistake is left alone.
+# signatures of SHA256SUMS and of a listed file): another folder named by
+# mistake is left alone.
 if [ -e "$out" ] || [ -L "$out" ]; then
   [ -d "$out" ] && [ ! -L "$out" ] || {
     echo "build_release.sh: $out is not a folder of release files; name another" >&2
@@ -50,7 +50,7 @@ if [ -e "$out" ] || [ -L "$out" ]; then
     [ -e "$file" ] || [ -L "$file" ] || continue
     if [ -f "$file" ] && [ ! -L "$file" ]; then
       case $name in SHA256SUMS | SHA256SUMS.asc | BUILDINFO) continue ;; esac
-      ! awk -v name="$name" '$2 == name { found = 1 } END { exit !found }' \
+      ! awk -v name="${name%.asc}" '$2 == name { found = 1 } END { exit !found }' \
         "$out/SHA256SUMS" 2>/dev/null || continue
     fi
     echo "build_release.sh: $out holds $file, which no release there lists; name another folder" >&2

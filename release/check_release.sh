@@ -22,9 +22,11 @@ done
 listed=$(awk '{ print $2 }' "$dir/SHA256SUMS")
 [ "$listed" = "$(printf '%s\n' "$files" | LC_ALL=C sort)" ] ||
   fail "SHA256SUMS lists other files, or in another order than their names': $listed"
-# Nothing else lies beside them but BUILDINFO and the signature.
+# Nothing else lies beside them but BUILDINFO and the signatures of
+# SHA256SUMS and of the source tarball.
+source=$(describe files kind=source) || fail "the release's description names no source tarball"
 others=$(cd "$dir" && for file in * .*; do
-  case $file in . | .. | SHA256SUMS | SHA256SUMS.asc | BUILDINFO) continue ;; esac
+  case $file in . | .. | SHA256SUMS | SHA256SUMS.asc | BUILDINFO | "$source.asc") continue ;; esac
   [ -e "$file" ] || [ -L "$file" ] || continue
   printf '%s\n' "$listed" | grep -qxF "$file" || echo "$file"
 done)

@@ -70,7 +70,9 @@ for file in $msis; do
   verified "$(find "$work/msi" -name "$program")" "the program in $file"
   count=$((count + 1))
 done
-echo "ok: SHA256SUMS.asc and the $count Windows files verify"
+source=$(describe files kind=source) || fail "the release's description names no source tarball"
+gpg --batch --verify "$out/$source.asc" "$out/$source" 2>/dev/null || fail "$source.asc does not verify"
+echo "ok: SHA256SUMS.asc, $source.asc and the $count Windows files verify"
 grep -q "Authenticode-signed, each signature verified" "$work/log" ||
   { cat "$work/log"; fail "sign.sh does not say that the Windows files are signed"; }
 

@@ -1,9 +1,10 @@
 #!/bin/sh
-# Signs a release's SHA256SUMS, when the publisher gives a key: with
-# TOOL_SIGN_GPG_KEY (the fingerprint of an OpenPGP key in the caller's
-# GNUPGHOME), a detached, armoured SHA256SUMS.asc beside it, checked once
-# made. Without it, no SHA256SUMS.asc is left there, and it says that the
-# release is unsigned. The key never enters the repository: it reaches the
+# Signs a release's SHA256SUMS and its source tarball, when the publisher
+# gives a key: with TOOL_SIGN_GPG_KEY (the fingerprint of an OpenPGP key in
+# the caller's GNUPGHOME), a detached, armoured FILE.asc beside each
+# (SHA256SUMS.asc, and NAME-VERSION.tar.gz.asc, where a distribution's
+# watch file looks for it), checked once made. Without it, no .asc is left
+# there, and it says that the release is unsigned. The key never enters the repository: it reaches the
 # release from the environment; a key other than the one that
 # cmake/publisher.cmake names, where it names one, is refused. The Windows
 # programs and packages are Authenticode-signed by the recipe itself
@@ -21,7 +22,10 @@ set -eu
 description=$2
 [ -f "$1/SHA256SUMS" ] || { echo "sign.sh: no SHA256SUMS in $1" >&2; exit 1; }
 dir=$(cd "$1" && pwd)
-rm -f "$dir/SHA256SUMS.asc"
+describe() { sh "$(dirname "$0")/../packaging/description.sh" "$description" "$@"; }
+# The files that an OpenPGP signature goes beside.
+signed_files="SHA256SUMS $(describe files kind=source || true)"
+for file in $signed_files; do rm -f "$dir/$file.asc"; done
 # The key that the publisher names (cmake/publisher.cmake), if it names one.
 named=$(sh "$(dirname "$0")/publisher.sh" TOOL_OPENPGP_FINGERPRINT)
 if [ -n "${TOOL_SIGN_GPG_KEY-}" ] && [ -n "$named" ] && [ "$TOOL_SIGN_GPG_KEY" != "$named" ]; then
@@ -31,18 +35,19 @@ fi
 if [ -z "${TOOL_SIGN_GPG_KEY-}" ]; then
   echo "sign.sh: the release is unsigned: no SHA256SUMS.asc (set TOOL_SIGN_GPG_KEY to sign it)"
 else
-  gpg --batch --yes --local-user "$TOOL_SIGN_GPG_KEY" --armor --detach-sign \
-    --output "$dir/SHA256SUMS.asc" "$dir/SHA256SUMS"
-  gpg --batch --verify "$dir/SHA256SUMS.asc" "$dir/SHA256SUMS" 2>/dev/null || {
-    rm -f "$dir/SHA256SUMS.asc"
-    echo "sign.sh: the signature made with $TOOL_SIGN_GPG_KEY does not verify" >&2
-    exit 1
-  }
-  echo "sign.sh: SHA256SUMS is signed with $TOOL_SIGN_GPG_KEY: SHA256SUMS.asc"
+  for file in $signed_files; do
+    gpg --batch --yes --local-user "$TOOL_SIGN_GPG_KEY" --armor --detach-sign \
+      --output "$dir/$file.asc" "$dir/$file"
+    gpg --batch --verify "$dir/$file.asc" "$dir/$file" 2>/dev/null || {
+      rm -f "$dir/$file.asc"
+      echo "sign.sh: the signature of $file made with $TOOL_SIGN_GPG_KEY does not verify" >&2
+      exit 1
+    }
+    echo "sign.sh: $file is signed with $TOOL_SIGN_GPG_KEY: $file.asc"
+  done
 fi
 
 # The Windows programs and packages, each checked on the file.
-describe() { sh "$(dirname "$0")/../packaging/description.sh" "$description" "$@"; }
 program=$(describe release program).exe
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -14,9 +14,12 @@ throwaway_gpg_key
 key=$gpg_key
 mkdir "$work/release"
 printf '%064d  one.tar.gz\n%064d  two.deb\n' 1 2 >"$work/release/SHA256SUMS"
-# A description of no Windows file, whose Authenticode is checked where
-# the release's real files are (release/check_signed_release.sh).
+echo "the sources" >"$work/release/one.tar.gz"
+# A description of the source tarball and of no Windows file, whose
+# Authenticode is checked where the release's real files are
+# (release/check_signed_release.sh).
 printf 'release\tprogram\tTool\nfile\ttwo.deb\tdeb\tlinux\tamd64\t-\tlinux\tDebian\n' >"$work/description"
+printf 'file\tone.tar.gz\tsource\tany\t-\t-\t-\tthe sources\n' >>"$work/description"
 
 out=$(TOOL_SIGN_GPG_KEY=$key sh "$sign" "$work/release" "$work/description" 2>&1) || fail "signing failed: $out"
 case $out in *"signed with $key"*) ;; *) fail "it does not say that it signed: $out" ;; esac
@@ -24,6 +27,10 @@ gpg --batch --verify "$work/release/SHA256SUMS.asc" "$work/release/SHA256SUMS" 2
   fail "the signature does not verify"
 head -c 1 "$work/release/SHA256SUMS.asc" | grep -q -- - || fail "the signature is not armoured"
 echo "ok: SHA256SUMS.asc verifies with the publisher's key"
+gpg --batch --verify "$work/release/one.tar.gz.asc" "$work/release/one.tar.gz" 2>/dev/null ||
+  fail "the source tarball's signature does not verify"
+case $out in *"one.tar.gz is signed with $key"*) ;; *) fail "it does not say that it signed the sources: $out" ;; esac
+echo "ok: the source tarball has a detached signature of its own, one.tar.gz.asc"
 cp "$work/release/SHA256SUMS" "$work/SHA256SUMS.changed"
 printf '3' | dd of="$work/SHA256SUMS.changed" bs=1 seek=63 conv=notrunc 2>/dev/null
 ! gpg --batch --verify "$work/release/SHA256SUMS.asc" "$work/SHA256SUMS.changed" 2>/dev/null ||
@@ -31,6 +38,7 @@ printf '3' | dd of="$work/SHA256SUMS.changed" bs=1 seek=63 conv=notrunc 2>/dev/n
 echo "ok: a SHA256SUMS changed by one byte fails the signature"
 
 out=$(env -u TOOL_SIGN_GPG_KEY sh "$sign" "$work/release" "$work/description" 2>&1) || fail "without a key it failed: $out"
-[ ! -e "$work/release/SHA256SUMS.asc" ] || fail "without a key, a SHA256SUMS.asc is left"
+[ ! -e "$work/release/SHA256SUMS.asc" ] && [ ! -e "$work/release/one.tar.gz.asc" ] ||
+  fail "without a key, a signature is left"
 case $out in *"the release is unsigned"*) ;; *) fail "without a key it does not say unsigned: $out" ;; esac
 echo "ok: without a key, no signature and the release says it is unsigned"
