@@ -73,6 +73,20 @@ done
 source=$(describe files kind=source) || fail "the release's description names no source tarball"
 gpg --batch --verify "$out/$source.asc" "$out/$source" 2>/dev/null || fail "$source.asc does not verify"
 echo "ok: SHA256SUMS.asc, $source.asc and the $count Windows files verify"
+# docs/releasing.md's checks of a download, as they stand there, in a copy
+# of the release with the publisher's key beside it, by a user whose
+# keyring is empty.
+for example in verify-download verify-download-gpgv; do
+  rm -rf "$work/download" && cp -r "$out" "$work/download" && mkdir -m 700 "$work/download/gnupg" || exit 2
+  gpg --batch --armor --export "$key" >"$work/download/publisher.asc" || fail "the key cannot be exported"
+  sh tests/docs/example.sh docs/releasing.md "$example" >"$work/example.sh" || fail "no $example in docs/releasing.md"
+  (cd "$work/download" && GNUPGHOME=$work/download/gnupg sh -e "$work/example.sh") >"$work/example.log" 2>&1 ||
+    { cat "$work/example.log"; fail "docs/releasing.md's $example fails on the signed release"; }
+  [ "$example" != verify-download ] || grep -q "$key" "$work/example.log" ||
+    { cat "$work/example.log"; fail "$example prints no fingerprint to compare"; }
+  gpgconf --homedir "$work/download/gnupg" --kill gpg-agent 2>/dev/null
+  echo "ok: docs/releasing.md's $example checks the signed release"
+done
 grep -q "Authenticode-signed, each signature verified" "$work/log" ||
   { cat "$work/log"; fail "sign.sh does not say that the Windows files are signed"; }
 
