@@ -46,5 +46,6 @@ done <<'ROWS'
 1#CONTRIBUTING.md#s/the named folders (two arrays/the 23 named folders (two arrays/#a count of the named folders in CONTRIBUTING's prose
 2#README.md#/^<!-- tools\/docs: end -->$/d#a part left open
 2#docs/releasing.md#s/tools\/docs: release-files/tools\/docs: release-notes/#a part that tools/docs does not write
+2#man/SHGetSpecialFolderLocation.1.in#/tools\/docs: shared/,/tools\/docs: end/d#a part no longer marked
 ROWS
 echo "ok: tools/docs --check fails on each planted fault, and tools/docs mends it"
