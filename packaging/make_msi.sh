@@ -58,7 +58,7 @@ at_epoch() { env -u FAKETIME -u FAKETIME_SHARED LD_PRELOAD="$preload" TZ=UTC fak
 # Windows Installer's own sequence gives them. Upgrades reach up to this
 # version, inclusive. The program is versioned, which a hash row would
 # contradict.
-path_condition='PATH_ADDED OR (WIX_UPGRADE_DETECTED AND NOT KNOWN_FOLDER) OR NOT (PATH_PROBE ~>< FOLDER_ENTRY OR PATH_PROBE ~>< FOLDER_FIRST)'
+path_condition='PATH_ADDED OR (WIX_UPGRADE_DETECTED AND NOT KNOWN_FOLDER) OR NOT (PATHS ~>< F1 OR PATHS ~>< F2 OR PATHS ~>< F3 OR PATHS ~>< F4 OR PATHS ~>< F5 OR PATHS ~>< F6 OR PATHS ~>< F7 OR PATHS ~>< F8 OR PATHS ~>< F9 OR PATHS ~>< F10)'
 (cd "$stage" && at_epoch wixl -a "$arch" -D ProductCode="$product_code" -o "$file" "$name.wxs" &&
   at_epoch msibuild "$file" \
     -q "CREATE TABLE Environment (Environment CHAR(72) NOT NULL, Name CHAR(255) NOT NULL LOCALIZABLE, Value CHAR(255) LOCALIZABLE, Component_ CHAR(72) NOT NULL PRIMARY KEY Environment)" \

@@ -246,21 +246,48 @@ chosen_folder() {
 }
 
 users_path_entry() {
-  # The folder on Path before the install, where the user put it (between
-  # others, or first): the package leaves Path as it was, through an
-  # upgrade too, and its removal leaves the user's entry.
+  # The folder on Path before the install, as the user wrote it there
+  # (first, between others, or last; with or without its backslash, in
+  # other case, or through %ProgramFiles%), into the default folder or one
+  # given (with or without its backslash): the package leaves Path as it
+  # was, through an upgrade too, and its removal leaves the user's entry.
+  # One spelling it does not find, a folder given without its backslash
+  # against an entry without it, found again by the upgrade with it: the
+  # upgrade adds its own entry beside the user's, and the removal takes
+  # only that one away.
   set_path() {
     "$work/wine" reg add "$path_key" /v Path /t REG_EXPAND_SZ /d "$1" /f >/dev/null 2>&1 || fail "Path cannot be set"
   }
-  for users in "C:\\windows\\system32;$windows_folder;C:\\windows" "$windows_folder;$path_before"; do
+  bare=${windows_folder%\\}
+  name=${bare##*\\}
+  case $folder in
+  "Program Files (x86)/"*) variable='%ProgramFiles(x86)%' ;;
+  *) variable='%ProgramFiles%' ;;
+  esac
+  lower=$(printf '%s' "$windows_folder" | tr '[:upper:]' '[:lower:]')
+  tools='C:\Tools\SHGetSpecialFolderLocation'
+  # USER'S PATH|INSTALLDIR|PATH AFTER THE UPGRADE, when not the user's
+  while IFS='|' read -r users given upgraded; do
     set_path "$users"
-    msiexec 0 "$@" msiexec /i "$old" /qn
+    msiexec 0 "$@" msiexec /i "$old" /qn ${given:+"INSTALLDIR=$given"}
     [ "$(system_path)" = "$users" ] || fail "the install over the user's '$users' made Path '$(system_path)'"
     msiexec 0 "$@" msiexec /i "$new" /qn
-    [ "$(system_path)" = "$users" ] || fail "the upgrade over the user's '$users' made Path '$(system_path)'"
+    [ "$(path_entries "$(system_path)")" = "$(path_entries "${upgraded:-$users}")" ] ||
+      fail "the upgrade over the user's '$users' made Path '$(system_path)', wanted '${upgraded:-$users}'"
     msiexec 0 "$@" msiexec /x "$new" /qn
-    [ "$(system_path)" = "$users" ] || fail "the removal took the user's entry: Path '$users' is now '$(system_path)'"
-  done
+    [ "$(path_entries "$(system_path)")" = "$(path_entries "$users")" ] ||
+      fail "the removal took the user's entry: Path '$users' is now '$(system_path)'"
+  done <<ROWS
+C:\\windows\\system32;$windows_folder;C:\\windows||
+$windows_folder;$path_before||
+$path_before;$bare||
+C:\\windows\\system32;$lower;C:\\windows||
+$variable\\$name\\;$path_before||
+$path_before;$variable\\$name||
+C:\\windows;$tools\\;C:\\windows\\system32|$tools|
+$tools\\;$path_before|$tools\\|
+$path_before;$tools|$tools|$path_before;$tools;$tools\\
+ROWS
   set_path "$path_before"
 }
 
