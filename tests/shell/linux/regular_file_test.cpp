@@ -10,7 +10,6 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -22,6 +21,7 @@
 #include <thread>
 #include <vector>
 
+#include "in_child.h"
 #include "shell/xdg/user_dirs.h"
 #include "temporary_folder.h"
 
@@ -76,29 +76,26 @@ TEST_F(UserDirsFile, WhatIsNoReadableRegularFile) {
 TEST_F(UserDirsFile, OutOfDescriptorsIsALimit) {
   const std::string file =
       folder_.write("user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"/x\"\n");
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    // Descriptors 0 to 2 are open; the limit leaves room for 0, 1 or 2
-    // more, then for the three that the read needs.
-    bool right = true;
-    struct rlimit limit;
-    if (getrlimit(RLIMIT_NOFILE, &limit) != 0)
-      _exit(2);
-    for (rlim_t more = 0; more <= 3; ++more) {
-      for (int fd = 3; fd < 64; ++fd)
-        close(fd);
-      limit.rlim_cur = 3 + more;
-      if (setrlimit(RLIMIT_NOFILE, &limit) != 0)
-        _exit(2);
-      right = right && read(file) == (more < 3 ? "(limit)"
-                                               : "XDG_DOCUMENTS_DIR=\"/x\"\n");
-    }
-    _exit(right ? 0 : 1);
-  }
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+  EXPECT_EQ(in_child([&] {
+              // Descriptors 0 to 2 are open; the limit leaves room for 0,
+              // 1 or 2 more, then for the three that the read needs.
+              bool right = true;
+              struct rlimit limit;
+              if (getrlimit(RLIMIT_NOFILE, &limit) != 0)
+                return false;
+              for (rlim_t more = 0; more <= 3; ++more) {
+                for (int fd = 3; fd < 64; ++fd)
+                  close(fd);
+                limit.rlim_cur = 3 + more;
+                if (setrlimit(RLIMIT_NOFILE, &limit) != 0)
+                  return false;
+                right = right &&
+                        read(file) == (more < 3 ? "(limit)"
+                                                : "XDG_DOCUMENTS_DIR=\"/x\"\n");
+              }
+              return right;
+            }),
+            0)
       << "a read with too few descriptors did not tell the limit";
 }
 
@@ -128,17 +125,12 @@ TEST_F(UserDirsFile, UnreadableFile) {
     return;
   }
   ASSERT_EQ(chmod(folder_.path().c_str(), 0755), 0);
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    const bool unreadable = setgid(65534) == 0 && setuid(65534) == 0 &&
-                            access(file.c_str(), R_OK) != 0 &&
-                            read(file) == "(unreadable)";
-    _exit(unreadable ? 0 : 1);
-  }
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+  EXPECT_EQ(in_child([&] {
+              return setgid(65534) == 0 && setuid(65534) == 0 &&
+                     access(file.c_str(), R_OK) != 0 &&
+                     read(file) == "(unreadable)";
+            }),
+            0)
       << "as nobody, the file unreadable to it did not read as unreadable";
 }
 

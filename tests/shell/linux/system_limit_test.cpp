@@ -4,11 +4,10 @@
 #include "shell/linux/system_limit.h"
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
+
+#include "in_child.h"
 
 namespace {
 
@@ -37,17 +36,6 @@ TEST(SystemLimit, ClassesEachError) {
     SCOPED_TRACE(row.why);
     EXPECT_EQ(shell::is_limit(row.error), row.limit);
   }
-}
-
-// The exit status of a child that runs steps, 0 when each held.
-template <typename Steps> int in_child(Steps steps) {
-  const pid_t child = fork();
-  if (child == 0)
-    _exit(steps() ? 0 : 1);
-  int status = 0;
-  if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status))
-    return -1;
-  return WEXITSTATUS(status);
 }
 
 TEST(SystemLimit, OrdinaryFailuresMeetNoLimit) {
