@@ -139,8 +139,7 @@ echo "ok: rebuilt bit for bit without keys, the signatures taken from the publis
 # signature, at the signers, or at another commit.
 tree=$work/tree
 mkdir "$tree" || exit 2
-{ sh packaging/source_files.sh && echo .git; } | tar --verbatim-files-from -T - -cf - | (cd "$tree" && tar -xf -) ||
-  fail "the sources cannot be copied"
+source_archive "$(pwd)" | (cd "$tree" && tar -xf -) || fail "the sources cannot be copied"
 # publish FINGERPRINT CERTIFICATE: the copy's publisher settings.
 publish() {
   sed -i -e "s/^set(TOOL_OPENPGP_FINGERPRINT \"[^\"]*\")\$/set(TOOL_OPENPGP_FINGERPRINT \"$1\")/" \

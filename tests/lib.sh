@@ -36,12 +36,14 @@
 #   as_builder SCRIPT [ARG...]
 #                    runs sh -c SCRIPT as that user in $theirs, under
 #                    umask 027, the ARGs as $1 and on
+#   source_archive TREE
+#                    writes a tar archive of the sources of the work tree
+#                    TREE (packaging/source_files.sh: what git tracks, or
+#                    what the source tarball listed), with git's history:
+#                    no build tree, and no other file that lies in TREE
 #   copy_to_builder TREE DIR
-#                    copies the sources of the work tree TREE
-#                    (packaging/source_files.sh: what git tracks, or what
-#                    the source tarball listed), with git's history, into
-#                    DIR of $theirs, through a pipe: no build tree, and no
-#                    other file that lies in TREE
+#                    copies that archive's files into DIR of $theirs,
+#                    through a pipe
 #   quote_words WORD...      the words as a shell command line
 #   write_wrapper FILE COMMAND...  a script FILE that runs COMMAND
 #   path_without DIR NAME...
@@ -241,9 +243,12 @@ as_builder() {
   $as sh -c "umask 027 && cd \"\$0\" && $script" "$theirs" "$@"
 }
 
-copy_to_builder() {
+source_archive() {
   list=$(cd "$1" && sh packaging/source_files.sh) || return 1
   (cd "$1" && { printf '%s\n' "$list" && { [ ! -d .git ] || echo .git; }; } |
-    tar --verbatim-files-from -T - -cf -) |
-    as_builder 'mkdir "$1" && cd "$1" && tar --no-same-permissions -xf -' "$2"
+    tar --verbatim-files-from -T - -cf -)
+}
+
+copy_to_builder() {
+  source_archive "$1" | as_builder 'mkdir "$1" && cd "$1" && tar --no-same-permissions -xf -' "$2"
 }
