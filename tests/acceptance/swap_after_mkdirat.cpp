@@ -5,7 +5,9 @@
 // SWAP_WITH put in its place; with SWAP_HOW=exchange the folder SWAP_WITH
 // and the new one trade places (RENAME_EXCHANGE). With SWAP_HOW=remove the
 // new folder is removed right after the program opens it, so that reading
-// it fails.
+// it fails. With SWAP_HOW=before the folder SWAP_WITH is moved to
+// SWAP_NAME just before mkdirat makes it, as if another process had made
+// it first.
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -19,14 +21,18 @@
 extern "C" int mkdirat(int parent, const char *name, mode_t mode) noexcept {
   using Mkdirat = int (*)(int, const char *, mode_t);
   const auto real = reinterpret_cast<Mkdirat>(dlsym(RTLD_NEXT, "mkdirat"));
-  const int made = real(parent, name, mode);
   const char *swap = std::getenv("SWAP_NAME");
   const char *with = std::getenv("SWAP_WITH");
   const char *how = std::getenv("SWAP_HOW");
+  if (swap != nullptr && with != nullptr && how != nullptr &&
+      std::strcmp(how, "before") == 0 && std::strcmp(name, swap) == 0 &&
+      renameat(AT_FDCWD, with, parent, name) != 0)
+    std::abort();
+  const int made = real(parent, name, mode);
   if (made != 0 || swap == nullptr || with == nullptr || how == nullptr ||
       std::strcmp(name, swap) != 0)
     return made;
-  if (std::strcmp(how, "remove") == 0)
+  if (std::strcmp(how, "remove") == 0 || std::strcmp(how, "before") == 0)
     return made;
   if (std::strcmp(how, "link") == 0) {
     if (renameat(parent, name, parent, "moved-aside") != 0 ||

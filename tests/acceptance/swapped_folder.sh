@@ -26,7 +26,8 @@ row() {
   [ "$status" -eq 0 ] || fail "$why: exit status $status: $(cat "$dir/err")"
   [ ! -s "$dir/err" ] || fail "$why: standard error: $(cat "$dir/err")"
   [ -z "$out" ] || fail "$why: printed '$out'"
-  # After an exchange the foreign folder stands at home/.local.
+  # After an exchange, or a move before mkdirat, the foreign folder stands
+  # at home/.local.
   foreign=$dir/foreign
   [ "$how" = link ] || foreign=$dir/home/.local
   got=$(stat -c %a "$foreign") || exit 2
@@ -44,9 +45,24 @@ row "a sticky folder swapped in" exchange 01700 no -
 row "a set-user-ID folder swapped in" exchange 04700 no -
 if [ "$(id -u)" -eq 0 ]; then
   row "another user's empty folder swapped in" exchange 0700 no nobody
+  row "another user's folder made just before mkdirat" before 0700 no nobody
 else
   echo "not checked: another user's folder needs root to make"
 fi
+
+# The user's own folder made just before mkdirat, as another run of the
+# program makes it: made into, its mode kept, and the path printed.
+rm -rf "$dir" && mkdir -m 700 "$dir" && mkdir "$dir/home" && mkdir -m 750 "$dir/own" || exit 2
+out=$(env -i HOME="$dir/home" LD_PRELOAD="$interposer" SWAP_NAME=.local \
+  SWAP_WITH="$dir/own" SWAP_HOW=before "$program" 0x801C 2>"$dir/err")
+status=$?
+[ "$status" -eq 0 ] || fail "the user's own folder made first: exit status $status: $(cat "$dir/err")"
+[ ! -s "$dir/err" ] || fail "the user's own folder made first: standard error: $(cat "$dir/err")"
+expected=$(printf '\n%s' "$dir/home/.local/share")
+[ "$out" = "$expected" ] || fail "the user's own folder made first: printed '$out'"
+got=$(stat -c %a "$dir/home/.local") || exit 2
+[ "$got" = 750 ] || fail "the user's own folder made first: its mode became $got"
+echo "ok: the user's own folder made just before mkdirat"
 
 # The folder removed right after it is opened: it cannot be read, and a
 # folder that is gone is no answer.

@@ -58,6 +58,30 @@ Directory opened(int fd) {
   return Directory{fd < 0 ? -1 : fd};
 }
 
+// The folder name that another process made inside parent since the
+// look that found it missing. It is made into only when it is the
+// effective user's own, as another run of the tool for this user makes
+// it; another user's folder is left as it is.
+Directory made_meanwhile(int parent, const char *name) {
+  const int folder =
+      openat(parent, name, O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (folder < 0) {
+    note_failure(errno);
+    return Directory::none;
+  }
+  struct stat st;
+  if (fstat(folder, &st) != 0) {
+    note_failure(errno);
+    close(folder);
+    return Directory::none;
+  }
+  if (st.st_uid != geteuid()) {
+    close(folder);
+    return Directory::none;
+  }
+  return Directory{folder};
+}
+
 } // namespace
 
 // O_PATH: making folders inside a folder needs no right to read it.
@@ -80,8 +104,7 @@ Directory make_directory(Directory parent_directory, const char *name,
       note_failure(made_errno);
       return Directory::none;
     }
-    return opened(
-        openat(parent, name, O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    return made_meanwhile(parent, name);
   }
   // Whoever can write parent can put another folder in the new one's
   // place before it is opened. What is opened is used only when it looks

@@ -69,7 +69,8 @@ public:
   // just made: the effective user's, empty, and of mode (a set-group-ID
   // bit aside); only then is its mode set once more. A folder of that name
   // that another process made before mkdirat is opened as it is, its mode
-  // untouched. None when nothing was made and opened: something else
+  // untouched, when it is the effective user's; another user's is not
+  // opened. None when nothing was made and opened: something else
   // stands there (a file, a symbolic link, dangling or not, which is never
   // followed), parent is not writable or on a read-only file system, or
   // another folder took the new one's place before it was opened.
