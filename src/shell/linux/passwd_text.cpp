@@ -19,9 +19,11 @@ namespace {
 constexpr std::size_t passwd_read_limit = 64UL * 1024 * 1024;
 
 // The longest line that is read as an entry: far beyond a user's name,
-// comment, home and shell. Static storage, as the file's text is.
-char line_buffer[64 * 1024];
-char home_buffer[sizeof line_buffer];
+// comment, home and shell. Static storage, as the file's text is, and
+// one byte more than a line can fill, for the null that ends the home
+// found in it.
+constexpr std::size_t longest_line = 64 * 1024;
+char line_buffer[longest_line + 1];
 
 // The field at index (from 0) of a passwd line, its colons apart.
 std::string_view field(std::string_view line, int index) {
@@ -65,7 +67,7 @@ const char *passwd_home_in(int fd, uid_t uid) noexcept {
   bool passing_over = false; // in a line too long to be an entry
   std::size_t total = 0;
   while (home == nullptr && total < passwd_read_limit) {
-    const ssize_t n = read(fd, line_buffer + held, sizeof line_buffer - held);
+    const ssize_t n = read(fd, line_buffer + held, longest_line - held);
     if (n < 0 && errno == EINTR)
       continue;
     if (n < 0) {
@@ -83,19 +85,25 @@ const char *passwd_home_in(int fd, uid_t uid) noexcept {
         break;
       const std::string_view line = text.substr(0, eol);
       std::string_view found;
+      // The home is ended where it stands in the buffer, as nothing more
+      // is read into it.
       if (!passing_over && passwd_entry_home(line, uid, &found)) {
-        std::memcpy(home_buffer, found.data(), found.size());
-        home_buffer[found.size()] = '\0';
-        home = home_buffer;
+        if (found.empty()) {
+          home = "";
+        } else {
+          char *const start = line_buffer + (found.data() - line_buffer);
+          start[found.size()] = '\0';
+          home = start;
+        }
       }
       passing_over = false;
       text.remove_prefix(eol == std::string_view::npos ? text.size() : eol + 1);
     }
-    if (at_end)
+    if (at_end || home != nullptr)
       break;
     // What is left is the start of a line: kept, unless it fills the
     // buffer, when the line is too long to be an entry.
-    if (text.size() == sizeof line_buffer) {
+    if (text.size() == longest_line) {
       passing_over = true;
       held = 0;
     } else {
