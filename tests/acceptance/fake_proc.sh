@@ -70,3 +70,36 @@ cmp -s "$work/want" "$work/out" ||
   { echo "--- got:"; cat "$work/out"; echo "--- wanted:"; cat "$work/want"; fail "another process's descriptors were trusted"; }
 [ ! -s "$work/err" ] || fail "standard error: $(cat "$work/err")"
 echo "another process's descriptor folder over /proc/self/fd is not trusted: nothing opened"
+
+# The descriptor folder bound there holds a FIFO whose inode number is
+# that of the user-dirs.dirs looked up, on another file system: two fresh
+# tmpfs mounts number the entries made in the same order alike. Only the
+# device tells them apart, and the FIFO must not be opened.
+$in_mount_namespace sh -c '
+  fifo_home=$1 home=$2 watch=$3 aside=$4 set=$5
+  shift 5
+  mkdir -p "$aside" "$home" "$fifo_home" && mount --bind /proc "$aside" &&
+    mount -t tmpfs tmpfs "$home" && mount -t tmpfs tmpfs "$fifo_home" &&
+    mkdir "$home/.config" "$fifo_home/.config" || exit 2
+  echo "XDG_DOCUMENTS_DIR=\"$set\"" >"$home/.config/user-dirs.dirs" &&
+    mkfifo "$fifo_home/.config/user-dirs.dirs" || exit 2
+  file=$home/.config/user-dirs.dirs fifo=$fifo_home/.config/user-dirs.dirs
+  [ "$(stat -c %i "$file")" = "$(stat -c %i "$fifo")" ] &&
+    [ "$(stat -c %d "$file")" != "$(stat -c %d "$fifo")" ] ||
+    { echo "the file and the FIFO do not share an inode number" >&2; exit 2; }
+  sh -c "exec 3<>\"\$1\" 4<&3 5<&3 6<&3 7<&3 8<&3 9<&3 && exec sleep 60" sh "$fifo" &
+  holder=$!
+  while [ ! -e "$aside/$holder/fd/9" ]; do sleep 0.01; done
+  mount -t tmpfs tmpfs /proc && mkdir -p /proc/self/fd &&
+    mount --bind "$aside/$holder/fd" /proc/self/fd || { kill "$holder"; exit 2; }
+  "$watch" "$fifo" env -i HOME="$home" "$@" 5
+  echo "status $?"
+  kill "$holder"
+  exit 0
+' sh "$work/fifo-home" "$work/same-inode" "$watch" "$work/aside-2" "$dir/set" "$@" >"$work/out" 2>"$work/err" ||
+  fail "the namespace could not be set up: $(cat "$work/err")"
+printf 'CSIDL_PERSONAL\n\nstatus 0\n' >"$work/want"
+cmp -s "$work/want" "$work/out" ||
+  { echo "--- got:"; cat "$work/out"; echo "--- wanted:"; cat "$work/want"; fail "a FIFO of the same inode number on another device was opened"; }
+[ ! -s "$work/err" ] || fail "standard error: $(cat "$work/err")"
+echo "a FIFO of the file's inode number on another device over /proc/self/fd: nothing opened"
