@@ -39,9 +39,9 @@ row "stat refused is the folder's absence" "stat:/home/Documents:EACCES" 5 docum
 row "mkdirat out of memory" "mkdirat:Documents:ENOMEM" 0x8005 empty 1 ''
 row "mkdirat out of descriptors in the system" "mkdirat:Documents:ENFILE" 0x8005 empty 1 ''
 row "mkdirat on a full disk makes nothing" "mkdirat:Documents:ENOSPC" 0x8005 empty 0 ''
-row "a limit, then an ordinary failure" \
+row "a limit with an ordinary failure after it" \
   "stat:/home/Documents:ENFILE mkdirat:Documents:EACCES" 0x8005 empty 1 ''
-row "an ordinary failure, then a limit" \
+row "an ordinary failure with a limit after it" \
   "stat:/home/Documents:EACCES mkdirat:Documents:ENOMEM" 0x8005 empty 1 ''
 row "user-dirs.dirs's read out of memory" "read:user-dirs.dirs:ENOMEM" 5 documents 1 ''
 row "user-dirs.dirs's read out of descriptors" "read:user-dirs.dirs:ENFILE" 5 documents 1 ''
