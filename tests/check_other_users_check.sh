@@ -1,9 +1,11 @@
 #!/bin/sh
-# tools/checks/check_other_users.sh, run by root, on build trees of its
-# own, each with one test: one that leaves the other users' links alone
-# passes; one that writes by name into a folder that other users can
-# write, once their link stands there, writes root's file, and the check
-# must fail and say so; and one that fails, which the check must name.
+# tools/checks/check_other_users.sh, run by root, on trees of its own, each
+# with a test that the check runs: one that leaves the other users' links
+# alone passes; each that writes by name into a folder that other users
+# can write, once their link stands there, writes root's file, and the
+# check must fail and say so; one that fails, which the check must tell.
+# The careless tests wait, at most 120 s, for the link that the check's
+# players must put there; a check that puts none passes them.
 # Only root has other users to play: another user skips.
 #
 # usage: check_other_users_check.sh
@@ -20,35 +22,77 @@ shared_prefix=/tmp/shgetspecialfolderlocation-other-users-check.
 TOOL_SHARED_PREFIX=$shared_prefix
 export TOOL_SHARED_PREFIX
 make_shared
-# tree NAME: a build tree whose one test runs the script on standard input.
+# tree NAME: a tree whose test is the script on standard input, run in it.
 tree() {
   mkdir -m 755 "$shared/$1" && cat >"$shared/$1/test.sh" || exit 2
-  printf 'add_test(only "sh" "%s")\n' "$shared/$1/test.sh" >"$shared/$1/CTestTestfile.cmake"
 }
+# The careless tests' wait for a link at a path.
+cat >"$shared/wait_for_link" <<'WAIT'
+n=0
+while [ ! -L "$1" ] && [ $n -lt 1200 ]; do sleep 0.1; n=$((n + 1)); done
+WAIT
 tree quiet <<'TEST'
 true
 TEST
-# It waits, at most 120 s, for an other user's link to stand in its open
-# folder, then writes through it, as a careless test would.
 tree careless <<'TEST'
-dir=$(dirname "$0")/open
-mkdir -m 777 "$dir" && echo mine >"$dir/entry" || exit 2
-n=0
-while [ ! -L "$dir/entry" ] && [ $n -lt 1200 ]; do sleep 0.1; n=$((n + 1)); done
-echo "written by the test" >"$dir/entry"
+cd "$(dirname "$0")" && mkdir -m 777 open && echo mine >open/entry || exit 2
+sh ../wait_for_link open/entry
+echo "written by the test" >open/entry
+TEST
+# The same, in as many bytes as root's file holds: only its content tells.
+tree same_size <<'TEST'
+cd "$(dirname "$0")" && mkdir -m 777 open && echo mine >open/entry || exit 2
+sh ../wait_for_link open/entry
+echo "xxxxxxxxxx" >open/entry
+TEST
+# A name written in one open folder, then anew in another.
+tree new_name <<'TEST'
+cd "$(dirname "$0")" && mkdir -m 777 first && echo mine >first/result || exit 2
+mkdir -m 777 second || exit 2
+sh ../wait_for_link second/result
+echo "written by the test" >second/result
+TEST
+# A name that an earlier run wrote (the names file), written anew.
+tree names_file <<'TEST'
+cd "$(dirname "$0")" && mkdir -m 777 open || exit 2
+sh ../wait_for_link open/from-before
+echo "written by the test" >open/from-before
+TEST
+echo from-before >"$shared/names"
+# A sticky folder, where the system is said to follow links: the link
+# must come, and only then does the test pass.
+tree sticky <<'TEST'
+cd "$(dirname "$0")" && mkdir -m 1777 first second && echo mine >first/result || exit 2
+sh ../wait_for_link second/result
+[ -L second/result ]
+TEST
+# A folder handed to nobody, which root then writes in by name.
+tree handed <<'TEST'
+cd "$(dirname "$0")" && mkdir -m 755 theirs && chown nobody theirs && echo mine >theirs/entry || exit 2
+sh ../wait_for_link theirs/entry
+echo "written by the test" >theirs/entry
 TEST
 tree fails <<'TEST'
 exit 1
 TEST
-# status|tree|what the output must hold
-while IFS='|' read -r status name wanted; do
-  sh "$check" "$shared/$name" >"$shared/out" 2>&1
+# status|tree|links followed in sticky folders: 0, or the system's (-)|
+# check's options|what the output must hold
+while IFS='|' read -r status name protected options wanted; do
+  [ "$protected" != - ] || protected=
+  # shellcheck disable=SC2086 # the options are words
+  TOOL_PROTECTED_SYMLINKS=$protected sh "$check" $options "$shared/$name" -- sh "$shared/$name/test.sh" \
+    >"$shared/out" 2>&1
   got=$?
   [ "$got" = "$status" ] || { cat "$shared/out"; fail "$name: the check exits with $got, not $status"; }
   grep -qF "$wanted" "$shared/out" || { cat "$shared/out"; fail "$name: the check does not say '$wanted'"; }
   echo "ok: $name: $wanted"
-done <<'ROWS'
-0|quiet|no test turned root's rights against it
-1|careless|root's file or folder changed while the tests ran
-1|fails|these tests failed: only
+done <<ROWS
+0|quiet|-||no test turned root's rights against it
+1|careless|-||root's file or folder changed while the command ran
+1|same_size|-||root's file or folder changed while the command ran
+1|new_name|-||root's file or folder changed while the command ran
+1|names_file|-|--names $shared/names|root's file or folder changed while the command ran
+1|handed|-||root's file or folder changed while the command ran
+0|sticky|0||no test turned root's rights against it
+1|fails|-||the command failed (status 1)
 ROWS
