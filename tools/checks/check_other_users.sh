@@ -68,7 +68,8 @@ while [ -e "$running" ]; do
     for entry in "$dir"/* "$dir"/.[!.]* "$dir"/..?*; do
       case $entry in *.moved-by-*) continue ;; esac
       [ -e "$entry" ] && [ ! -L "$entry" ] || continue
-      [ "$(stat -c %u "$entry" 2>/dev/null)" != "$me" ] || continue
+      # An entry gone meanwhile is no one's.
+      owner=$(stat -c %u "$entry" 2>/dev/null) && [ "$owner" != "$me" ] || continue
       name=${entry##*/}
       grep -qxF -e "$name" "$names" || echo "$name" >>"$names"
       # Another's entry in a sticky folder stays where it is.

@@ -57,8 +57,77 @@ mkdir unpacked && tar -xzf $tarball -C unpacked
 echo "and more" >>unpacked/$folder/LICENSE
 tar -czf $tarball -C unpacked $folder && rm -rf unpacked
 PLANT
+# A zip's LICENSE changed, with the manifests' hashes of the zip.
+edit=$(pwd)/tools/checks/plant_fault.py
+winget=$(describe files kind=winget) || fail "the release's description names no winget zip"
+zip=$(describe files kind=zip | head -n 1) deb=$(describe files kind=deb | head -n 1) name=$(describe release name) ||
+  fail "the release's description names no zip, .deb or name"
+fault "a zip with another LICENSE" resum <<PLANT
+/usr/bin/python3 $edit $zip zip "[members.update({n: d + b'and more\\n'}) for n, d in list(members.items()) if n.endswith('/LICENSE')]"
+sum=\$(sha256sum $zip | cut -d ' ' -f 1)
+/usr/bin/python3 $edit $scoop scoop "[a.update(hash='\$sum') for a in m['architecture'].values() if a['url'].endswith('/$zip')]"
+/usr/bin/python3 $edit $winget installer "[i.update(InstallerSha256='\$sum'.upper()) for i in m['Installers'] if i['InstallerUrl'].endswith('/$zip')]"
+PLANT
+fault "a .deb without its copyright file" resum <<PLANT
+dpkg-deb -R $deb unpacked && rm unpacked/usr/share/doc/$name/copyright
+dpkg-deb -b unpacked $deb >/dev/null && rm -rf unpacked
+PLANT
+fault "a .deb whose copyright file dpkg cannot read" resum <<PLANT
+dpkg-deb -R $deb unpacked && sed -i '1s/^Format:/Formats:/' unpacked/usr/share/doc/$name/copyright
+dpkg-deb -b unpacked $deb >/dev/null && rm -rf unpacked
+PLANT
 zeros=$(printf '%064d' 0)
 fault "a Scoop manifest whose hash is not its zip's" resum <<PLANT
 sed -i 's/"hash": "[0-9a-f]*"/"hash": "$zeros"/' $scoop
 PLANT
+
+# The manifests, each edited in place (plant_fault.py): first written
+# back as they were, which must pass, then with one fault each.
+edit() { # FILE KIND STATEMENT
+  /usr/bin/python3 "$edit" "$copy/$1" "$2" "$3" || exit 2
+  resum || exit 2
+}
+for kind in scoop version defaultLocale installer; do
+  rm -rf "$copy" && cp -r "$release" "$copy" || exit 2
+  file=$winget
+  [ "$kind" != scoop ] || file=$scoop
+  edit "$file" "$kind" pass
+  check || { cat "$work/log"; fail "the release's check fails on the $kind manifest written back as it was"; }
+done
+# kind|statement on m|the fault
+while IFS='|' read -r kind statement why; do
+  file=$winget
+  [ "$kind" != scoop ] || file=$scoop
+  rm -rf "$copy" && cp -r "$release" "$copy" || exit 2
+  edit "$file" "$kind" "$statement"
+  ! check || fail "the release's check passes $why"
+  echo "found: $why ($(grep -m1 "FAIL" "$work/log"))"
+done <<'ROWS'
+scoop|m["version"] = "0.0.1"|Scoop's manifest of another version
+scoop|del m["architecture"]["32bit"]|a Scoop manifest without one width
+scoop|m["architecture"]["64bit"]["url"] = m["architecture"]["64bit"]["url"].replace("/" + m["version"] + "/", "/latest/")|a Scoop URL outside its version's folder
+scoop|m["architecture"]["64bit"].update(url=m["architecture"]["32bit"]["url"], hash=m["architecture"]["32bit"]["hash"])|Scoop's 64-bit URL naming the 32-bit zip
+scoop|m["bin"] = "other.exe"|Scoop's program not in its zip
+scoop|del m["description"]|a Scoop manifest without its description
+scoop|m["license"] = "GPL-3.0-only"|Scoop's licence not LICENSE's
+scoop|m["autoupdate"]["architecture"]["64bit"]["url"] = m["autoupdate"]["architecture"]["32bit"]["url"]|Scoop's 64-bit autoupdate URL naming the 32-bit zip
+installer|m["Installers"][0]["InstallerSha256"] = m["Installers"][0]["InstallerSha256"].lower()|a winget hash in lower case
+installer|m["Installers"][0]["InstallerSha256"] = "0" * 64|a winget hash that is no file's
+installer|m["Installers"] = [i for i in m["Installers"] if i["InstallerType"] != "wix"]|winget without the MSIs
+installer|m["Installers"] = [i for i in m["Installers"] if i["Architecture"] != "x86"]|winget without the 32-bit installers
+installer|[i.update(Architecture="x64" if i["Architecture"] == "x86" else "x86") for i in m["Installers"]]|winget's installers of the other architecture
+installer|[i.update(Scope="user") for i in m["Installers"] if i["InstallerType"] == "wix"]|MSIs installed per user
+installer|[i.update(ProductCode="{00000000-0000-0000-0000-000000000000}") for i in m["Installers"] if i["InstallerType"] == "wix"]|another product code
+installer|[n.update(RelativeFilePath="other.exe") for i in m["Installers"] if i["InstallerType"] == "zip" for n in i["NestedInstallerFiles"]]|a portable program not in its zip
+installer|[n.pop("PortableCommandAlias") for i in m["Installers"] if i["InstallerType"] == "zip" for n in i["NestedInstallerFiles"]]|a portable zip without its command alias
+installer|m["PackageVersion"] = "0.0.1"|the installer manifest of another version
+defaultLocale|m["License"] = "GPL-3.0-only"|winget's licence not LICENSE's
+defaultLocale|m["LicenseUrl"] = m["ReleaseNotesUrl"]|winget's licence link naming the changelog
+defaultLocale|m["PackageUrl"] = "https://example.org/"|winget's home page other than Scoop's
+version|m["DefaultLocale"] = "de-DE"|a default locale other than the locale manifest's
+version|m["PackageIdentifier"] = m["PackageIdentifier"] + "x"|winget manifests naming different packages
+version|m["ManifestVersion"] = "1.0.0"|a winget manifest of another schema
+version|members[name.replace(".yaml", ".extra.yaml")] = data|winget's folder holding a file more
+version|members[name.replace("/manifests/", "/").replace("manifests/", "other/")] = members.pop(name)|a winget manifest outside winget's folder
+ROWS
 echo "ok: the release's check passes the release as made and fails on each fault"
