@@ -47,6 +47,26 @@ cmp -s "$work/want" "$work/out" ||
 [ ! -s "$work/err" ] || fail "standard error: $(cat "$work/err")"
 echo "a /proc of tmpfs is not trusted: nothing opened through it, an empty path line"
 
+# A /proc of tmpfs whose self/fd entries all link to the very file looked
+# up: what they lead to is that file, yet a /proc that is not procfs is
+# not trusted at all, and the file is not read through it.
+$in_mount_namespace sh -c '
+  file=$1 home=$2
+  shift 2
+  mount -t tmpfs tmpfs /proc || exit 2
+  mkdir -p /proc/self/fd
+  n=0
+  while [ $n -lt 64 ]; do ln -s "$file" /proc/self/fd/$n; n=$((n + 1)); done
+  env -i HOME="$home" "$@" 5
+  echo "status $?"
+' sh "$dir/home/.config/user-dirs.dirs" "$dir/home" "$@" >"$work/out" 2>"$work/err" ||
+  fail "the namespace could not be set up: $(cat "$work/err")"
+printf 'CSIDL_PERSONAL\n\nstatus 0\n' >"$work/want"
+cmp -s "$work/want" "$work/out" ||
+  { echo "--- got:"; cat "$work/out"; echo "--- wanted:"; cat "$work/want"; fail "a /proc of tmpfs leading to the file was trusted"; }
+[ ! -s "$work/err" ] || fail "standard error: $(cat "$work/err")"
+echo "a /proc of tmpfs leading to the very file is not trusted: an empty path line"
+
 # A real procfs can be trusted only for the process's own descriptors:
 # another process's descriptor folder, which holds the FIFO at 3 to 9, is
 # bound over /proc/self/fd of a tmpfs /proc. The FIFO must not be opened.
