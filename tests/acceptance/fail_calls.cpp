@@ -1,8 +1,9 @@
 // Loaded into the program with LD_PRELOAD: system calls fail as the system
 // makes them fail when out of descriptors or memory, or for any other
 // reason. FAIL_CALLS lists the failures, blank-separated, each
-// CALL:SUFFIX:ERROR: every CALL whose path ends in SUFFIX fails with
-// ERROR (a name from the table below). CALL is stat (the path looked at),
+// CALL:SUFFIX:ERROR or CALL:SUFFIX:ERROR:TIMES: every CALL whose path ends
+// in SUFFIX fails with ERROR (a name from the table below), or only the
+// first TIMES (a digit) of them. CALL is stat (the path looked at),
 // mkdirat (the name made), read (the path of the file read, through its
 // descriptor) or getpwuid (SUFFIX empty: every lookup fails).
 #include <dlfcn.h>
@@ -26,8 +27,11 @@ struct ErrorName {
 const ErrorName error_names[] = {
     {"EMFILE", EMFILE}, {"ENFILE", ENFILE}, {"ENOMEM", ENOMEM},
     {"ERANGE", ERANGE}, {"EACCES", EACCES}, {"ENOSPC", ENOSPC},
-    {"EIO", EIO},
+    {"EIO", EIO},       {"EINTR", EINTR},
 };
+
+// How often each item of FAIL_CALLS, by its place, has failed a call.
+int failed_so_far[16];
 
 bool ends_with(std::string_view text, std::string_view suffix) {
   return text.size() >= suffix.size() &&
@@ -40,21 +44,31 @@ int planted_error(std::string_view call, std::string_view path) {
   if (calls == nullptr)
     return 0;
   std::string_view rest(calls);
-  while (!rest.empty()) {
+  for (int place = 0; !rest.empty(); ++place) {
     const std::size_t blank = rest.find(' ');
-    const std::string_view item = rest.substr(0, blank);
+    std::string_view item = rest.substr(0, blank);
     rest.remove_prefix(blank == std::string_view::npos ? rest.size()
                                                        : blank + 1);
+    int times = -1; // every time
+    if (item.size() > 2 && item[item.size() - 2] == ':' && item.back() >= '0' &&
+        item.back() <= '9') {
+      times = item.back() - '0';
+      item.remove_suffix(2);
+    }
     const std::size_t first = item.find(':');
     const std::size_t last = item.rfind(':');
-    if (first == std::string_view::npos || first == last)
+    if (first == std::string_view::npos || first == last || place >= 16)
       std::abort();
     if (item.substr(0, first) != call ||
-        !ends_with(path, item.substr(first + 1, last - first - 1)))
+        !ends_with(path, item.substr(first + 1, last - first - 1)) ||
+        (times >= 0 && failed_so_far[place] >= times))
       continue;
-    for (const ErrorName &e : error_names)
-      if (item.substr(last + 1) == e.name)
+    for (const ErrorName &e : error_names) {
+      if (item.substr(last + 1) == e.name) {
+        ++failed_so_far[place];
         return e.error;
+      }
+    }
     std::abort();
   }
   return 0;
