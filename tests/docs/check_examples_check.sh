@@ -1,0 +1,36 @@
+#!/bin/sh
+# check_examples.sh on copies of the README and the manual page, each with
+# one example changed as an edit could change it: the copies as they are
+# pass; an example that no longer does what its doc says, or a README
+# example that is no longer the manual's, fails.
+#
+# usage: check_examples_check.sh SOURCE_DIR USAGE_FILE [EMULATOR...] PROGRAM
+set -u
+. "$(dirname "$0")/../lib.sh"
+source_dir=$1 usage=$2
+shift 2
+check=$(cd "$(dirname "$0")" && pwd)/check_examples.sh
+make_work
+copy=$work/sources
+mkdir -p "$copy/tests/docs" "$copy/man" || exit 2
+cp "$source_dir/tests/docs/example.sh" "$copy/tests/docs/" || exit 2
+# status%the docs changed%sed's edit of each%why
+while IFS='%' read -r status doc edit why; do
+  cp "$source_dir/README.md" "$copy/README.md" &&
+    cp "$source_dir/man/SHGetSpecialFolderLocation.1.in" "$copy/man/page.1.in" || exit 2
+  for file in $doc; do
+    [ -z "$edit" ] || sed -i "$edit" "$copy/$file" || exit 2
+  done
+  sh "$check" "$copy" "$copy/man/page.1.in" "$usage" "$@" >"$work/out" 2>&1
+  got=$?
+  [ "$got" = "$status" ] || { cat "$work/out"; fail "$why: the check exits with $got, not $status"; }
+  echo "ok: $why"
+done <<'ROWS'
+0%README.md%%the docs as they are
+1%README.md%s|>"$docs/disks.txt"|>"$HOME/disks.txt"|%a report saved in the home whatever there is
+1%README.md%s|^\[ -n "$docs" \] \|\| docs=$HOME$|[ -n "$docs" ] \|\| { docs=$HOME; mkdir "$HOME/Documents"; }|%a report that makes the documents folder
+1%README.md%s|^\$ SHGetSpecialFolderLocation 5$|$ SHGetSpecialFolderLocation 05|%a README transcript other than the manual's
+1%man/page.1.in%s|^docs=$(SHGetSpecialFolderLocation 0x05 \| sed -n 2p)$|docs=$(SHGetSpecialFolderLocation 0x05 \| sed -n 1p)|%a script example that takes the name line
+1%README.md man/page.1.in%s|^CSIDL_PERSONAL$|CSIDL_MYDOCUMENTS|%a transcript whose output is not the program's
+ROWS
+echo "ok: check_examples.sh passes the docs as they are and fails on each changed example"
