@@ -1,8 +1,8 @@
 #!/bin/sh
 # tools/checks/check_fontconfig_cache.sh on build trees of its own, each
-# with one test: one that leaves /var/cache alone passes, one that writes
-# there (as fontconfig would make its cache) fails, naming what it wrote,
-# and so does one whose test fails. Where no mount namespace can be made,
+# with one test: one that leaves /var/cache alone passes, each that writes
+# there (as fontconfig would make its cache, or anything else) fails,
+# naming what it wrote, and so does one whose test fails. Where no mount namespace can be made,
 # the check says that it checked nothing, and so does this.
 #
 # usage: check_fontconfig_check.sh
@@ -25,6 +25,11 @@ tree writes <<'TEST'
 [ "$(stat -f -c %T /var/cache)" = tmpfs ] || exit 3
 mkdir -p /var/cache/fontconfig && : >/var/cache/fontconfig/cache-7
 TEST
+# Any entry counts, not fontconfig's alone.
+tree writes_other <<'TEST'
+[ "$(stat -f -c %T /var/cache)" = tmpfs ] || exit 3
+: >/var/cache/other
+TEST
 tree fails <<'TEST'
 exit 1
 TEST
@@ -38,5 +43,6 @@ while IFS='|' read -r status name wanted; do
 done <<'ROWS'
 0|quiet|the tests wrote nothing into the system's fontconfig cache
 1|writes|the tests wrote into /var/cache: /var/cache/fontconfig
+1|writes_other|the tests wrote into /var/cache: /var/cache/other
 1|fails|these tests failed: only
 ROWS
