@@ -3,7 +3,10 @@
 # check_manifests.py) on copies of a release made here, one fault planted
 # a copy: it must pass on the release as made and fail on each fault. A
 # fault that a hash would give away is planted with SHA256SUMS written
-# anew, so that the check that is there to find it is the one that must.
+# anew (and a zip's hashes in the manifests), so that the check that is
+# there to find it is the one that must. The manifests' faults are planted
+# by plant_fault.py, which first writes each back as it was: that copy
+# must pass.
 #
 # usage: check_release_checks.sh RELEASE_DIR DESCRIPTION   (in the work tree)
 set -u
