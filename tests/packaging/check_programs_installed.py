@@ -44,8 +44,8 @@ def source_files():
 
 
 files = source_files()
-scripts = [f for f in files if f.endswith(".sh") or f.startswith(("tools/", "bench/run"))
-           or f == ".ci/run"]
+scripts = [f for f in files if f.endswith(".sh") or f == ".ci/run"
+           or (f.startswith(("tools/", "bench/run")) and not f.endswith(".py"))]
 cmake = [f for f in files if f.endswith(("CMakeLists.txt", ".cmake", ".cmake.in"))]
 
 position = re.compile(
