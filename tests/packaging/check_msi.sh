@@ -136,7 +136,14 @@ tables() {
   table "$package" CustomAction | tail -n +4 | while IFS='	' read -r action type _; do
     [ $((type & 3072)) -ne 2048 ] || fail "the custom action $action is NoImpersonate outside the script (type $type)"
   done || exit 1
+  # The Path entry is written inside the install script, where a failed
+  # install is rolled back.
+  sequence() { table "$package" InstallExecuteSequence | awk -F '\t' -v action="$1" '$1 == action { print $3 }'; }
+  initialize=$(sequence InstallInitialize) write=$(sequence WriteEnvironmentStrings) finalize=$(sequence InstallFinalize)
+  [ -n "$write" ] && [ "$initialize" -lt "$write" ] && [ "$write" -lt "$finalize" ] ||
+    fail "WriteEnvironmentStrings ($write) is not between InstallInitialize ($initialize) and InstallFinalize ($finalize)"
   revision() { msiinfo suminfo "$1" | sed -n 's/^Revision number (UUID): //p'; }
+  [ "$(revision "$package")" != "$code" ] || fail "the package's PackageCode is its ProductCode"
   [ "$other_code" != "$code" ] || fail "the package of other contents has the same ProductCode"
   [ "$(revision "$other")" != "$(revision "$package")" ] ||
     fail "the package of other contents has the same PackageCode $(revision "$package")"
