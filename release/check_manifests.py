@@ -2,7 +2,8 @@
 """Checks the Scoop and winget manifests of a release folder against the
 files beside them: each parses; every hash is the file's in SHA256SUMS
 (upper case for winget); every URL ends in VERSION/FILE; the version is
-the release's; the licence is LICENSE's; the program that Scoop's bin and
+the release's; the licence is LICENSE's; the home page is the publisher's page too;
+the program that Scoop's bin and
 winget's alias name is a file inside its zip; and winget's product codes
 are the MSIs' own. Scoop's autoupdate names each width's own zip. winget's
 zip holds winget-pkgs' folder of this version and nothing else: the three
@@ -154,6 +155,8 @@ for key, want in (("LicenseUrl", "LICENSE"), ("ReleaseNotesUrl", "CHANGELOG.md")
         fail(f"winget's {key} {locale[key]} is not the release's {want}")
 if locale["PackageUrl"] != scoop["homepage"]:
     fail(f"winget's home page {locale['PackageUrl']} is not Scoop's {scoop['homepage']}")
+if locale["PublisherUrl"] != scoop["homepage"]:
+    fail(f"winget's publisher page {locale['PublisherUrl']} is not the home page {scoop['homepage']}")
 wingets = {kind: manifest for kind, (_, manifest) in wingets.items()}
 for kind, manifest in wingets.items():
     if manifest["PackageVersion"] != version:

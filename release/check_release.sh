@@ -31,6 +31,12 @@ others=$(cd "$dir" && for file in * .*; do
   printf '%s\n' "$listed" | grep -qxF "$file" || echo "$file"
 done)
 [ -z "$others" ] || fail "the release holds files that it does not list: $others"
+# Every file as a download serves it: readable by all, executable by none.
+modes=$(cd "$dir" && for file in * .*; do
+  [ -f "$file" ] && [ ! -L "$file" ] || continue
+  mode=$(stat -c %a "$file") && [ "$mode" = 644 ] || echo "$file:$mode"
+done)
+[ -z "$modes" ] || fail "release files not of mode 644: $modes"
 
 /usr/bin/python3 release/check_manifests.py "$dir" "$description" || fail "the manifests"
 for deb in $(describe files kind=deb); do

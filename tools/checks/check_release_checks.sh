@@ -49,6 +49,12 @@ PLANT
 fault "a file beside the release that it does not list" <<PLANT
 touch $tarball.signed
 PLANT
+fault "a file that only its owner can read" <<PLANT
+chmod 600 LICENSE
+PLANT
+fault "an executable tarball" <<PLANT
+chmod 755 $tarball
+PLANT
 fault "SHA256SUMS out of name order" <<PLANT
 LC_ALL=C sort -r -k2 SHA256SUMS >sums && mv sums SHA256SUMS
 PLANT
@@ -127,6 +133,7 @@ installer|m["PackageVersion"] = "0.0.1"|the installer manifest of another versio
 defaultLocale|m["License"] = "GPL-3.0-only"|winget's licence not LICENSE's
 defaultLocale|m["LicenseUrl"] = m["ReleaseNotesUrl"]|winget's licence link naming the changelog
 defaultLocale|m["PackageUrl"] = "https://example.org/"|winget's home page other than Scoop's
+defaultLocale|m["PublisherUrl"] = m["LicenseUrl"].rpartition("/")[0] + "/"|winget's publisher page at the downloads
 version|m["DefaultLocale"] = "de-DE"|a default locale other than the locale manifest's
 version|m["PackageIdentifier"] = m["PackageIdentifier"] + "x"|winget manifests naming different packages
 version|m["ManifestVersion"] = "1.0.0"|a winget manifest of another schema
