@@ -18,6 +18,8 @@
 set -eu
 [ $# -eq 2 ] || { echo "usage: release/build_release.sh TREES OUT" >&2; exit 2; }
 trees=$1 out=$2
+# What the release serves is readable by all, whatever the caller's umask.
+umask 022
 # rpmbuild cannot build below a path with a space or other blank: a work
 # tree there makes no release, and says so at once (status 2), before
 # anything is built.

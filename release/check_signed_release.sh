@@ -39,10 +39,16 @@ mkdir -m 700 "$keys" || exit 2
 
 out=$(pwd)/build/signed-release
 echo "making a release signed with throwaway keys in $out"
-TOOL_SIGN_CERT=$keys/chain.pem TOOL_SIGN_KEY=$keys/signer.key \
-  sh release/build_release.sh "$trees" "$out" >"$work/log" 2>&1 || { tail -n 40 "$work/log"; fail "the signed release"; }
-TOOL_SIGN_CERT=$keys/chain.pem TOOL_SIGN_GPG_KEY=$key sh release/sign.sh "$out" "$trees/release.description" \
+# Under a publisher's umask that lets no one else read: the files that the
+# release serves are readable by all still.
+(umask 077 && TOOL_SIGN_CERT=$keys/chain.pem TOOL_SIGN_KEY=$keys/signer.key \
+  sh release/build_release.sh "$trees" "$out") >"$work/log" 2>&1 || { tail -n 40 "$work/log"; fail "the signed release"; }
+(umask 077 && TOOL_SIGN_CERT=$keys/chain.pem TOOL_SIGN_GPG_KEY=$key sh release/sign.sh "$out" "$trees/release.description") \
   >"$work/log" 2>&1 || { cat "$work/log"; fail "sign.sh"; }
+modes=$(cd "$out" && for file in *; do
+  [ "$(stat -c %a "$file")" = 644 ] || echo "$file:$(stat -c %a "$file")"
+done)
+[ -z "$modes" ] || fail "signed under umask 077, release files not of mode 644: $modes"
 gpg --batch --verify "$out/SHA256SUMS.asc" "$out/SHA256SUMS" 2>/dev/null || fail "SHA256SUMS.asc does not verify"
 # verified FILE WHAT: FILE's signature verifies, and carries the program's
 # name, description and home page.

@@ -22,6 +22,8 @@ set -eu
 description=$2
 [ -f "$1/SHA256SUMS" ] || { echo "sign.sh: no SHA256SUMS in $1" >&2; exit 1; }
 dir=$(cd "$1" && pwd)
+# The signatures are readable by all, whatever the caller's umask.
+umask 022
 describe() { sh "$(dirname "$0")/../packaging/description.sh" "$description" "$@"; }
 # The files that an OpenPGP signature goes beside.
 signed_files="SHA256SUMS $(describe files kind=source || true)"
