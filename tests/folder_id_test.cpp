@@ -17,6 +17,7 @@ const Row rows[] = {
     {"0x1A", 26, 4, "hexadecimal"},
     {"0X1a", 26, 4, "either case of prefix and digits"},
     {"032", 26, 3, "octal"},
+    {"0032", 26, 4, "octal whatever the zeros before its digits"},
     {"  26", 26, 4, "leading white space"},
     {"\t\n\v\f\r 7", 7, 7, "every white-space byte"},
     {"+26", 26, 3, "a plus sign"},
