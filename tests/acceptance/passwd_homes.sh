@@ -74,6 +74,24 @@ long=$(head -c 1048576 /dev/zero | tr '\0' x)
 row "the entry after a line of 1 MiB" "$docs" "$long
 $root"
 
+# The real user's entry, where the effective user is another, as for a
+# set-user-ID program: only root can set the two apart. The program runs
+# with no shell between, which would take the real user for the effective
+# one too.
+if [ "$(id -u)" -eq 0 ] && nobody_is_mapped; then
+  real=$(id -u nobody) || exit 2
+  printf '%s\nnobody:x:%s:%s::%s:/bin/sh\n' "$root" "$real" "$real" "$dir/nobody" >"$dir/passwd.real"
+  got=$($in_mount_namespace sh -c 'mount --bind "$1" /etc/passwd && real=$2 && shift 2 &&
+    exec setpriv --ruid="$real" env -i "$@" 0x4005' sh "$dir/passwd.real" "$real" "$@" 2>"$dir/err")
+  status=$?
+  [ "$status" -eq 0 ] && [ ! -s "$dir/err" ] || fail "the real user's entry: status $status: $(cat "$dir/err")"
+  [ "$got" = "
+$dir/nobody/Documents" ] || fail "the real user's entry: got '$got', wanted nobody's home, the real user's"
+  echo "ok: the real user's entry, not the effective user's"
+else
+  echo "not checked: the real user's entry beside another effective user: only root sets them apart"
+fi
+
 # Under a limit of the process (memory, descriptors), the entry's home or a
 # failed run with nothing printed, never no home with status 0; from some
 # limit on, the home. limit_row WHY OPTION FROM STEP TO: ulimit OPTION from
