@@ -159,3 +159,27 @@ TEST(ProcessEnvironment, OpensAFolderThroughALink) {
 }
 
 } // namespace
+
+TEST(ProcessEnvironment, OnlyADirectoryIsThereAsAFolder) {
+  TemporaryFolder folder;
+  const std::string at = folder.path() + "/";
+  ASSERT_EQ(mkdir((at + "folder").c_str(), 0700), 0);
+  ASSERT_EQ(symlink((at + "folder").c_str(), (at + "to-folder").c_str()), 0);
+  folder.write("file", "");
+  ASSERT_EQ(mkfifo((at + "fifo").c_str(), 0600), 0);
+  ASSERT_EQ(symlink((at + "fifo").c_str(), (at + "to-fifo").c_str()), 0);
+  ASSERT_EQ(symlink((at + "gone").c_str(), (at + "dangling").c_str()), 0);
+  struct Row {
+    const char *name;
+    bool there;
+  };
+  const Row rows[] = {
+      {"folder", true},   {"to-folder", true}, {"file", false},
+      {"fifo", false},    {"to-fifo", false},  {"dangling", false},
+      {"missing", false},
+  };
+  for (const Row &row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(env.is_directory((at + row.name).c_str()), row.there);
+  }
+}
