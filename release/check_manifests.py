@@ -115,10 +115,7 @@ if len(archives) != 1:
 with zipfile.ZipFile(release / archives[0]["name"]) as archive, tempfile.TemporaryDirectory() as unpacked:
     members = archive.namelist()
     archive.extractall(unpacked)
-    folders = {name.rpartition("/")[0] for name in members}
-    if len(folders) != 1:
-        fail(f"winget's zip holds the folders {sorted(folders)}")
-    folder = folders.pop()
+    folders = sorted({name.rpartition("/")[0] for name in members})
     wingets = {}
     for name in members:
         text = (Path(unpacked) / name).read_text()
@@ -134,8 +131,8 @@ if sorted(wingets) != ["defaultLocale", "installer", "version"] or len(members) 
     fail(f"winget's folder holds {members}")
 identifier = wingets["version"][1]["PackageIdentifier"]
 want_folder = f"manifests/{identifier[0].lower()}/{identifier.replace('.', '/')}/{version}"
-if folder != want_folder:
-    fail(f"winget's manifests are in {folder}, not {want_folder}")
+if folders != [want_folder]:
+    fail(f"winget's manifests are in {folders}, not {want_folder}")
 _, locale = wingets["defaultLocale"]
 want_names = {"version": f"{identifier}.yaml", "installer": f"{identifier}.installer.yaml",
               "defaultLocale": f"{identifier}.locale.{locale['PackageLocale']}.yaml"}
