@@ -46,3 +46,14 @@ done <<'ROWS'
 1|writes_other|the tests wrote into /var/cache: /var/cache/other
 1|fails|these tests failed: only
 ROWS
+# Where the empty file system cannot be mounted (here, no mount program),
+# the check fails and says so, rather than run the tests over the real
+# cache.
+path_without "$work/bin" mount
+PATH=$work/bin TMPDIR=$work sh "$check" "$work/quiet" >"$work/out" 2>&1
+got=$?
+[ "$got" = 1 ] || { cat "$work/out"; fail "no mount: the check exits with $got, not 1"; }
+grep -qF "no empty folder could be mounted over /var/cache" "$work/out" ||
+  { cat "$work/out"; fail "no mount: the check does not say so"; }
+! grep -qF "these tests failed" "$work/out" || { cat "$work/out"; fail "no mount: the check blames the tests"; }
+echo "ok: no mount: the check fails and says so"
