@@ -17,8 +17,11 @@ check=$(cd "$(dirname "$0")/../tools/checks" && pwd)/check_other_users.sh
 # open folders are, under a prefix of this check's own: the other users of
 # a check_other_users.sh that runs these tests (tools/test's) look only at
 # the tests' usual shared folders and the build tree, and so never reach
-# the careless test's folder, whose entry would then be their link.
-shared_prefix=/tmp/shgetspecialfolderlocation-other-users-check.
+# the careless test's folder, whose entry would then be their link. It is
+# the usual prefix's sibling, so that runs given prefixes of their own
+# keep apart here too.
+shared_prefix=${TOOL_SHARED_PREFIX:-/tmp/shgetspecialfolderlocation-test.}
+shared_prefix=${shared_prefix%.}-other-users-check.
 TOOL_SHARED_PREFIX=$shared_prefix
 export TOOL_SHARED_PREFIX
 make_shared
