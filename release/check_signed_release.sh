@@ -49,6 +49,9 @@ modes=$(cd "$out" && for file in *; do
   [ "$(stat -c %a "$file")" = 644 ] || echo "$file:$(stat -c %a "$file")"
 done)
 [ -z "$modes" ] || fail "signed under umask 077, release files not of mode 644: $modes"
+# The signing leaves nothing of its own in the trees.
+left=$(find "$trees" -name '*.signed' | head -n 5)
+[ -z "$left" ] || fail "the signing left in the trees: $left"
 gpg --batch --verify "$out/SHA256SUMS.asc" "$out/SHA256SUMS" 2>/dev/null || fail "SHA256SUMS.asc does not verify"
 # verified FILE WHAT: FILE's signature verifies, and carries the program's
 # name, description and home page.
