@@ -4,7 +4,8 @@
 # and a lookup that met one fails with status 1 and prints nothing, even
 # when an ordinary failure comes after it; any other failure is about what
 # was asked, and the run ends as the folder's absence or unreadable file
-# ends it, with status 0; a read that a signal interrupts goes on.
+# ends it, with status 0; a read or write that a signal interrupts goes
+# on.
 # fail_calls.so makes the calls fail.
 #
 # usage: error_classes.sh DIR INTERPOSER PROGRAM
@@ -51,5 +52,6 @@ row "the passwd lookup out of memory" "getpwuid::ENOMEM" 5 none 1 ''
 row "the passwd lookup's room too small" "getpwuid::ERANGE" 5 none 1 ''
 row "the passwd lookup refused: no home" "getpwuid::EACCES" 5 none 0 ''
 row "user-dirs.dirs's read interrupted twice goes on" "read:user-dirs.dirs:EINTR:2" 5 documents 0 'CSIDL_PERSONAL\n%s/home/Documents\n'
+row "the output's write interrupted twice goes on" "write:/got:EINTR:2" 5 documents 0 'CSIDL_PERSONAL\n%s/home/Documents\n'
 row "no failure" "" 5 documents 0 'CSIDL_PERSONAL\n%s/home/Documents\n'
 rm -rf "$dir"

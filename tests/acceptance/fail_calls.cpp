@@ -4,8 +4,9 @@
 // CALL:SUFFIX:ERROR or CALL:SUFFIX:ERROR:TIMES: every CALL whose path ends
 // in SUFFIX fails with ERROR (a name from the table below), or only the
 // first TIMES (a digit) of them. CALL is stat (the path looked at),
-// mkdirat (the name made), read (the path of the file read, through its
-// descriptor) or getpwuid (SUFFIX empty: every lookup fails).
+// mkdirat (the name made), read or write (the path of the file read or
+// written, through its descriptor) or getpwuid (SUFFIX empty: every
+// lookup fails).
 #include <dlfcn.h>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -78,6 +79,18 @@ template <typename Function> Function real(const char *name) {
   return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
 }
 
+// The error planted for call on the file open at fd, or 0.
+int planted_error_at(std::string_view call, int fd) {
+  char link[32];
+  char path[4096];
+  std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+  const ssize_t length = readlink(link, path, sizeof path - 1);
+  if (length <= 0)
+    return 0;
+  path[length] = '\0';
+  return planted_error(call, path);
+}
+
 } // namespace
 
 extern "C" int stat(const char *path, struct stat *st) noexcept {
@@ -98,18 +111,19 @@ extern "C" int mkdirat(int parent, const char *name, mode_t mode) noexcept {
 }
 
 extern "C" ssize_t read(int fd, void *bytes, size_t size) {
-  char link[32];
-  char path[4096];
-  std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
-  const ssize_t length = readlink(link, path, sizeof path - 1);
-  if (length > 0) {
-    path[length] = '\0';
-    if (const int error = planted_error("read", path)) {
-      errno = error;
-      return -1;
-    }
+  if (const int error = planted_error_at("read", fd)) {
+    errno = error;
+    return -1;
   }
   return real<ssize_t (*)(int, void *, size_t)>("read")(fd, bytes, size);
+}
+
+extern "C" ssize_t write(int fd, const void *bytes, size_t size) {
+  if (const int error = planted_error_at("write", fd)) {
+    errno = error;
+    return -1;
+  }
+  return real<ssize_t (*)(int, const void *, size_t)>("write")(fd, bytes, size);
 }
 
 extern "C" struct passwd *getpwuid(uid_t uid) {
