@@ -275,8 +275,11 @@ cleaned up" ] || wrong "the clean-up on $signal: status $status, printed '$out'"
   echo "ok: the clean-up runs once, the last made first, on $signal"
 done
 
-# failed_tests, on a log of ctest's, names the failed tests alone.
+# failed_tests, on a log of ctest's, names the failed tests alone, not a
+# line of a test's own output that looks like one of the list's.
 cat >"$work/ctest.log" <<'LOG'
+ 1/3 Test  #1: unit.count ...   Passed    0.01 sec
+  7 - seven (counted)
  2/3 Test  #2: docs.cmd_example ...***Failed    1.00 sec
 The following tests FAILED:
 	  2 - docs.cmd_example (Failed)

@@ -32,5 +32,7 @@ done <<'ROWS'
 1%README.md%s|^\$ SHGetSpecialFolderLocation 5$|$ SHGetSpecialFolderLocation 05|%a README transcript other than the manual's
 1%man/page.1.in%s|^docs=$(SHGetSpecialFolderLocation 0x05 \| sed -n 2p)$|docs=$(SHGetSpecialFolderLocation 0x05 \| sed -n 1p)|%a script example that takes the name line
 1%README.md man/page.1.in%s|^CSIDL_PERSONAL$|CSIDL_MYDOCUMENTS|%a transcript whose output is not the program's
+1%README.md man/page.1.in%s|^docs=$(SHGetSpecialFolderLocation 0x8005 \| sed -n 2p)$|&; chmod 755 "$docs"|%a made folder that others can read
+1%man/page.1.in%s|^  exit 1$|  exit 0|%a refusal that exits with status 0
 ROWS
 echo "ok: check_examples.sh passes the docs as they are and fails on each changed example"
