@@ -26,6 +26,7 @@ TEST(FileSystemPath, DrivesAndSharesOnly) {
       {L"C:x", false, "relative to the drive's current folder"},
       {L"1:\\", false, "no drive letter"},
       {L"\\users", false, "rooted, but on no drive"},
+      {L"\\users\\ada", false, "rooted with a folder, still on no drive"},
       {L"users\\ada", false, "relative"},
       {L"\\\\server", false, "a server with no share"},
       {L"\\\\server\\", false, "a share with no name"},
