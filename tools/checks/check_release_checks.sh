@@ -135,7 +135,10 @@ defaultLocale|m["LicenseUrl"] = m["ReleaseNotesUrl"]|winget's licence link namin
 defaultLocale|m["PackageUrl"] = "https://example.org/"|winget's home page other than Scoop's
 defaultLocale|m["PublisherUrl"] = m["LicenseUrl"].rpartition("/")[0] + "/"|winget's publisher page at the downloads
 version|m["DefaultLocale"] = "de-DE"|a default locale other than the locale manifest's
-version|m["PackageIdentifier"] = m["PackageIdentifier"] + "x"|winget manifests naming different packages
+installer|m["PackageIdentifier"] = m["PackageIdentifier"] + "x"|winget manifests naming different packages
+version|members[name.replace(".yaml", ".version.yaml")] = members.pop(name)|a winget manifest under another file name
+version|schema = schema.replace("." + m["ManifestVersion"] + ".", ".1.0.0."); m["ManifestVersion"] = "1.0.0"|a winget manifest of another schema, declared so
+scoop|del m["checkver"]|a Scoop manifest without its checkver
 version|m["ManifestVersion"] = "1.0.0"|a winget manifest of another schema
 version|members[name.replace(".yaml", ".extra.yaml")] = data|winget's folder holding a file more
 version|members[name.replace("/manifests/", "/").replace("manifests/", "other/")] = members.pop(name)|a winget manifest outside winget's folder
