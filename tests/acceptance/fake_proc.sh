@@ -18,6 +18,17 @@ shift 3
 require_double_dash "$@"
 shift
 make_work
+
+# outcome WANT FAULT OK: the run in the namespace printed WANT (printf's
+# format) and nothing on standard error; else FAULT is what went wrong.
+outcome() {
+  # shellcheck disable=SC2059 # the wanted output is a format
+  printf "$1" >"$work/want"
+  cmp -s "$work/want" "$work/out" ||
+    { echo "--- got:"; cat "$work/out"; echo "--- wanted:"; cat "$work/want"; fail "$2"; }
+  [ ! -s "$work/err" ] || fail "standard error: $(cat "$work/err")"
+  echo "$3"
+}
 mount_namespace || { echo "SKIP: no mount namespace can be made here"; exit 77; }
 rm -rf "$dir"
 mkdir -p "$dir/home/.config" "$dir/home/Documents" "$dir/set" || exit 2
@@ -41,11 +52,7 @@ $in_mount_namespace sh -c '
   kill "$writer" 2>/dev/null
   exit 0
 ' sh "$work/fifo" "$dir/home" "$watch" "$@" >"$work/out" 2>"$work/err" || fail "the namespace could not be set up: $(cat "$work/err")"
-printf 'CSIDL_PERSONAL\n\nstatus 0\nthe writer waits\n' >"$work/want"
-cmp -s "$work/want" "$work/out" ||
-  { echo "--- got:"; cat "$work/out"; echo "--- wanted:"; cat "$work/want"; fail "the fake /proc was trusted"; }
-[ ! -s "$work/err" ] || fail "standard error: $(cat "$work/err")"
-echo "a /proc of tmpfs is not trusted: nothing opened through it, an empty path line"
+outcome 'CSIDL_PERSONAL\n\nstatus 0\nthe writer waits\n' "the fake /proc was trusted" "a /proc of tmpfs is not trusted: nothing opened through it, an empty path line"
 
 # A /proc of tmpfs whose self/fd entries all link to the very file looked
 # up: what they lead to is that file, yet a /proc that is not procfs is
@@ -61,11 +68,7 @@ $in_mount_namespace sh -c '
   echo "status $?"
 ' sh "$dir/home/.config/user-dirs.dirs" "$dir/home" "$@" >"$work/out" 2>"$work/err" ||
   fail "the namespace could not be set up: $(cat "$work/err")"
-printf 'CSIDL_PERSONAL\n\nstatus 0\n' >"$work/want"
-cmp -s "$work/want" "$work/out" ||
-  { echo "--- got:"; cat "$work/out"; echo "--- wanted:"; cat "$work/want"; fail "a /proc of tmpfs leading to the file was trusted"; }
-[ ! -s "$work/err" ] || fail "standard error: $(cat "$work/err")"
-echo "a /proc of tmpfs leading to the very file is not trusted: an empty path line"
+outcome 'CSIDL_PERSONAL\n\nstatus 0\n' "a /proc of tmpfs leading to the file was trusted" "a /proc of tmpfs leading to the very file is not trusted: an empty path line"
 
 # A real procfs can be trusted only for the process's own descriptors:
 # another process's descriptor folder, which holds the FIFO at 3 to 9, is
@@ -85,11 +88,7 @@ $in_mount_namespace sh -c '
   exit 0
 ' sh "$work/fifo" "$dir/home" "$watch" "$work/aside" "$@" >"$work/out" 2>"$work/err" ||
   fail "the namespace could not be set up: $(cat "$work/err")"
-printf 'CSIDL_PERSONAL\n\nstatus 0\n' >"$work/want"
-cmp -s "$work/want" "$work/out" ||
-  { echo "--- got:"; cat "$work/out"; echo "--- wanted:"; cat "$work/want"; fail "another process's descriptors were trusted"; }
-[ ! -s "$work/err" ] || fail "standard error: $(cat "$work/err")"
-echo "another process's descriptor folder over /proc/self/fd is not trusted: nothing opened"
+outcome 'CSIDL_PERSONAL\n\nstatus 0\n' "another process's descriptors were trusted" "another process's descriptor folder over /proc/self/fd is not trusted: nothing opened"
 
 # The descriptor folder bound there holds a FIFO whose inode number is
 # that of the user-dirs.dirs looked up, on another file system: two fresh
@@ -118,8 +117,4 @@ $in_mount_namespace sh -c '
   exit 0
 ' sh "$work/fifo-home" "$work/same-inode" "$watch" "$work/aside-2" "$dir/set" "$@" >"$work/out" 2>"$work/err" ||
   fail "the namespace could not be set up: $(cat "$work/err")"
-printf 'CSIDL_PERSONAL\n\nstatus 0\n' >"$work/want"
-cmp -s "$work/want" "$work/out" ||
-  { echo "--- got:"; cat "$work/out"; echo "--- wanted:"; cat "$work/want"; fail "a FIFO of the same inode number on another device was opened"; }
-[ ! -s "$work/err" ] || fail "standard error: $(cat "$work/err")"
-echo "a FIFO of the file's inode number on another device over /proc/self/fd: nothing opened"
+outcome 'CSIDL_PERSONAL\n\nstatus 0\n' "a FIFO of the same inode number on another device was opened" "a FIFO of the file's inode number on another device over /proc/self/fd: nothing opened"
