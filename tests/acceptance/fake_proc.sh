@@ -70,51 +70,50 @@ $in_mount_namespace sh -c '
   fail "the namespace could not be set up: $(cat "$work/err")"
 outcome 'CSIDL_PERSONAL\n\nstatus 0\n' "a /proc of tmpfs leading to the file was trusted" "a /proc of tmpfs leading to the very file is not trusted: an empty path line"
 
+# holder_row SETUP FIFO HOME ASIDE PROGRAM...: in a mount namespace,
+# SETUP (shell, with $fifo, $home and $set) runs; then another process holds
+# FIFO at descriptors 3 to 9, its descriptor folder (seen through procfs
+# bound at ASIDE) is bound over /proc/self/fd of a tmpfs /proc, and the
+# program looks up the documents folder with HOME, watched for an open of
+# FIFO.
+holder_row() {
+  setup=$1 fifo=$2 home=$3 aside=$4
+  shift 4
+  $in_mount_namespace sh -c '
+    setup=$1 fifo=$2 home=$3 aside=$4 watch=$5 set=$6
+    shift 6
+    mkdir -p "$aside" && mount --bind /proc "$aside" && eval "$setup" || exit 2
+    sh -c "exec 3<>\"\$1\" 4<&3 5<&3 6<&3 7<&3 8<&3 9<&3 && exec sleep 60" sh "$fifo" &
+    holder=$!
+    while [ ! -e "$aside/$holder/fd/9" ]; do sleep 0.01; done
+    mount -t tmpfs tmpfs /proc && mkdir -p /proc/self/fd &&
+      mount --bind "$aside/$holder/fd" /proc/self/fd || { kill "$holder"; exit 2; }
+    "$watch" "$fifo" env -i HOME="$home" "$@" 5
+    echo "status $?"
+    kill "$holder"
+    exit 0
+  ' sh "$setup" "$fifo" "$home" "$aside" "$watch" "$dir/set" "$@" >"$work/out" 2>"$work/err" ||
+    fail "the namespace could not be set up: $(cat "$work/err")"
+}
+
 # A real procfs can be trusted only for the process's own descriptors:
 # another process's descriptor folder, which holds the FIFO at 3 to 9, is
 # bound over /proc/self/fd of a tmpfs /proc. The FIFO must not be opened.
-$in_mount_namespace sh -c '
-  fifo=$1 home=$2 watch=$3 aside=$4
-  shift 4
-  mkdir -p "$aside" && mount --bind /proc "$aside" || exit 2
-  sh -c "exec 3<>\"\$1\" 4<&3 5<&3 6<&3 7<&3 8<&3 9<&3 && exec sleep 60" sh "$fifo" &
-  holder=$!
-  while [ ! -e "$aside/$holder/fd/9" ]; do sleep 0.01; done
-  mount -t tmpfs tmpfs /proc && mkdir -p /proc/self/fd &&
-    mount --bind "$aside/$holder/fd" /proc/self/fd || { kill "$holder"; exit 2; }
-  "$watch" "$fifo" env -i HOME="$home" "$@" 5
-  echo "status $?"
-  kill "$holder"
-  exit 0
-' sh "$work/fifo" "$dir/home" "$watch" "$work/aside" "$@" >"$work/out" 2>"$work/err" ||
-  fail "the namespace could not be set up: $(cat "$work/err")"
+holder_row : "$work/fifo" "$dir/home" "$work/aside" "$@"
 outcome 'CSIDL_PERSONAL\n\nstatus 0\n' "another process's descriptors were trusted" "another process's descriptor folder over /proc/self/fd is not trusted: nothing opened"
 
 # The descriptor folder bound there holds a FIFO whose inode number is
 # that of the user-dirs.dirs looked up, on another file system: two fresh
 # tmpfs mounts number the entries made in the same order alike. Only the
 # device tells them apart, and the FIFO must not be opened.
-$in_mount_namespace sh -c '
-  fifo_home=$1 home=$2 watch=$3 aside=$4 set=$5
-  shift 5
-  mkdir -p "$aside" "$home" "$fifo_home" && mount --bind /proc "$aside" &&
-    mount -t tmpfs tmpfs "$home" && mount -t tmpfs tmpfs "$fifo_home" &&
-    mkdir "$home/.config" "$fifo_home/.config" || exit 2
-  echo "XDG_DOCUMENTS_DIR=\"$set\"" >"$home/.config/user-dirs.dirs" &&
-    mkfifo "$fifo_home/.config/user-dirs.dirs" || exit 2
-  file=$home/.config/user-dirs.dirs fifo=$fifo_home/.config/user-dirs.dirs
+# shellcheck disable=SC2016 # the setup runs in the namespace, with its variables
+holder_row '
+  fifo_home=${fifo%/.config/user-dirs.dirs} file=$home/.config/user-dirs.dirs
+  mkdir -p "$home" "$fifo_home" && mount -t tmpfs tmpfs "$home" && mount -t tmpfs tmpfs "$fifo_home" &&
+    mkdir "$home/.config" "$fifo_home/.config" &&
+    echo "XDG_DOCUMENTS_DIR=\"$set\"" >"$file" && mkfifo "$fifo" || exit 2
   [ "$(stat -c %i "$file")" = "$(stat -c %i "$fifo")" ] &&
     [ "$(stat -c %d "$file")" != "$(stat -c %d "$fifo")" ] ||
-    { echo "the file and the FIFO do not share an inode number" >&2; exit 2; }
-  sh -c "exec 3<>\"\$1\" 4<&3 5<&3 6<&3 7<&3 8<&3 9<&3 && exec sleep 60" sh "$fifo" &
-  holder=$!
-  while [ ! -e "$aside/$holder/fd/9" ]; do sleep 0.01; done
-  mount -t tmpfs tmpfs /proc && mkdir -p /proc/self/fd &&
-    mount --bind "$aside/$holder/fd" /proc/self/fd || { kill "$holder"; exit 2; }
-  "$watch" "$fifo" env -i HOME="$home" "$@" 5
-  echo "status $?"
-  kill "$holder"
-  exit 0
-' sh "$work/fifo-home" "$work/same-inode" "$watch" "$work/aside-2" "$dir/set" "$@" >"$work/out" 2>"$work/err" ||
-  fail "the namespace could not be set up: $(cat "$work/err")"
+    { echo "the file and the FIFO do not share an inode number" >&2; exit 2; }' \
+  "$work/fifo-home/.config/user-dirs.dirs" "$work/same-inode" "$work/aside-2" "$@"
 outcome 'CSIDL_PERSONAL\n\nstatus 0\n' "a FIFO of the same inode number on another device was opened" "a FIFO of the file's inode number on another device over /proc/self/fd: nothing opened"
