@@ -68,7 +68,8 @@ while read -r made; do
 done <"$work/made"
 
 # path_without, over a PATH of two folders: the first of each name, only
-# programs, and none of those named.
+# programs, and none of those named, in a folder that every user can read
+# whatever the umask.
 mkdir "$work/path1" "$work/path2"
 for program in path1/tool path1/git path2/tool path2/other path2/zsh; do
   printf '#!/bin/sh\necho %s\n' "$program" >"$work/$program"
@@ -76,7 +77,7 @@ done
 chmod 755 "$work"/path1/* "$work"/path2/*
 : >"$work/path2/data"
 mkdir "$work/path2/folder"
-script programs 'PATH=$1:$PATH path_without "$2" git zsh; cd "$2" && for link in tool other git zsh data folder; do
+script programs 'umask 077; PATH=$1:$PATH path_without "$2" git zsh; cd "$2" && for link in tool other git zsh data folder; do
   printf "%s:%s " "$link" "$(readlink "$link")"; done; [ -x ls ] && stat -c %a .'
 row "path_without links the first of each program on PATH but those named" 0 \
   "tool:$work/path1/tool other:$work/path2/other git: zsh: data: folder: 755" programs "$work/path1:$work/path2" "$work/but"
