@@ -34,5 +34,7 @@ done <<'ROWS'
 1%README.md man/page.1.in%s|^CSIDL_PERSONAL$|CSIDL_MYDOCUMENTS|%a transcript whose output is not the program's
 1%README.md man/page.1.in%s|^docs=$(SHGetSpecialFolderLocation 0x8005 \| sed -n 2p)$|&; chmod 755 "$docs"|%a made folder that others can read
 1%man/page.1.in%s|^  exit 1$|  exit 0|%a refusal that exits with status 0
+1%man/page.1.in%s#^if ! out=$(SHGetSpecialFolderLocation "$1"); then$#if ! out=$(SHGetSpecialFolderLocation "$1") || true; then#%a refusal of a number too
+1%README.md man/page.1.in%s#^done$#done | sed 's,/[.]config$,/.conf,'#%a listing with the config home's path changed
 ROWS
 echo "ok: check_examples.sh passes the docs as they are and fails on each changed example"
