@@ -35,12 +35,12 @@ row() {
   echo "ok: $1"
 }
 files "# name kind platform arch bits preset for" "" \
-  "b.zip zip windows x86 32 beta users" \
-  "LICENSE text - - - - users" \
   "z.tgz tarball linux x86_64 64 zeta users" \
-  "b.msi msi windows x86 32 beta users"
+  "LICENSE text - - - - users" \
+  "b.zip zip windows x86 32 beta users" \
+  "z.rpm rpm linux x86_64 64 zeta users"
 row "the workflows with a test step, in their order" 0 "$(printf 'zeta\nbeta')" tested
-row "release/files' presets in its order, once each" 0 "$(printf 'beta\nzeta')" release
+row "release/files' presets in its order, once each" 0 "$(printf 'zeta\nbeta')" release
 files "b.zip zip windows x86 32 gamma users"
 row "a preset that CMakePresets.json lacks" 1 "" release
 grep -q "names gamma, which CMakePresets.json has not" "$work/err" || fail "the unknown preset is not named"
