@@ -131,6 +131,7 @@ installer|[n.update(RelativeFilePath="other.exe") for i in m["Installers"] if i[
 installer|[n.pop("PortableCommandAlias") for i in m["Installers"] if i["InstallerType"] == "zip" for n in i["NestedInstallerFiles"]]|a portable zip without its command alias
 installer|m["PackageVersion"] = "0.0.1"|the installer manifest of another version
 defaultLocale|m["License"] = "GPL-3.0-only"|winget's licence not LICENSE's
+defaultLocale|m["ShortDescription"] = "x" * 257|a winget description longer than the schema allows
 defaultLocale|m["LicenseUrl"] = m["ReleaseNotesUrl"]|winget's licence link naming the changelog
 defaultLocale|m["PackageUrl"] = "https://example.org/"|winget's home page other than Scoop's
 defaultLocale|m["PublisherUrl"] = m["LicenseUrl"].rpartition("/")[0] + "/"|winget's publisher page at the downloads
