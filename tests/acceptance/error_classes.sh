@@ -45,6 +45,8 @@ row "a limit with an ordinary failure after it" \
   "stat:/home/Documents:ENFILE mkdirat:Documents:EACCES" 0x8005 empty 1 ''
 row "an ordinary failure with a limit after it" \
   "stat:/home/Documents:EACCES mkdirat:Documents:ENOMEM" 0x8005 empty 1 ''
+row "user-dirs.dirs's fstat out of memory" "fstat:user-dirs.dirs:ENOMEM" 5 documents 1 ''
+row "the fstat of user-dirs.dirs opened out of memory" "fstat:user-dirs.dirs:ENOMEM:+1" 5 documents 1 ''
 row "user-dirs.dirs's read out of memory" "read:user-dirs.dirs:ENOMEM" 5 documents 1 ''
 row "user-dirs.dirs's read out of descriptors" "read:user-dirs.dirs:ENFILE" 5 documents 1 ''
 row "user-dirs.dirs's read fails: the folder unknown" "read:user-dirs.dirs:EIO" 5 documents 0 'CSIDL_PERSONAL\n\n'

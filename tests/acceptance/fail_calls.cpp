@@ -1,12 +1,12 @@
 // Loaded into the program with LD_PRELOAD: system calls fail as the system
 // makes them fail when out of descriptors or memory, or for any other
 // reason. FAIL_CALLS lists the failures, blank-separated, each
-// CALL:SUFFIX:ERROR or CALL:SUFFIX:ERROR:TIMES: every CALL whose path ends
-// in SUFFIX fails with ERROR (a name from the table below), or only the
-// first TIMES (a digit) of them. CALL is stat (the path looked at),
-// mkdirat (the name made), read or write (the path of the file read or
-// written, through its descriptor) or getpwuid (SUFFIX empty: every
-// lookup fails).
+// CALL:SUFFIX:ERROR, CALL:SUFFIX:ERROR:TIMES or CALL:SUFFIX:ERROR:+PASSED:
+// every CALL whose path ends in SUFFIX fails with ERROR (a name from the
+// table below), or only the first TIMES (a digit) of them, or all but the
+// first PASSED (a digit). CALL is stat (the path looked at), mkdirat (the
+// name made), fstat, read or write (the path of the file, through its
+// descriptor) or getpwuid (SUFFIX empty: every lookup fails).
 #include <dlfcn.h>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -31,7 +31,9 @@ const ErrorName error_names[] = {
     {"EIO", EIO},       {"EINTR", EINTR},
 };
 
-// How often each item of FAIL_CALLS, by its place, has failed a call.
+// How many calls each item of FAIL_CALLS, by its place, has matched, and
+// how many it has failed.
+int matched_so_far[16];
 int failed_so_far[16];
 
 bool ends_with(std::string_view text, std::string_view suffix) {
@@ -51,8 +53,13 @@ int planted_error(std::string_view call, std::string_view path) {
     rest.remove_prefix(blank == std::string_view::npos ? rest.size()
                                                        : blank + 1);
     int times = -1; // every time
-    if (item.size() > 2 && item[item.size() - 2] == ':' && item.back() >= '0' &&
-        item.back() <= '9') {
+    int passed = 0;
+    const bool digit =
+        !item.empty() && item.back() >= '0' && item.back() <= '9';
+    if (digit && item.size() > 3 && item.substr(item.size() - 3, 2) == ":+") {
+      passed = item.back() - '0';
+      item.remove_suffix(3);
+    } else if (digit && item.size() > 2 && item[item.size() - 2] == ':') {
       times = item.back() - '0';
       item.remove_suffix(2);
     }
@@ -62,6 +69,7 @@ int planted_error(std::string_view call, std::string_view path) {
       std::abort();
     if (item.substr(0, first) != call ||
         !ends_with(path, item.substr(first + 1, last - first - 1)) ||
+        matched_so_far[place]++ < passed ||
         (times >= 0 && failed_so_far[place] >= times))
       continue;
     for (const ErrorName &e : error_names) {
@@ -108,6 +116,14 @@ extern "C" int mkdirat(int parent, const char *name, mode_t mode) noexcept {
   }
   return real<int (*)(int, const char *, mode_t)>("mkdirat")(parent, name,
                                                              mode);
+}
+
+extern "C" int fstat(int fd, struct stat *st) noexcept {
+  if (const int error = planted_error_at("fstat", fd)) {
+    errno = error;
+    return -1;
+  }
+  return real<int (*)(int, struct stat *)>("fstat")(fd, st);
 }
 
 extern "C" ssize_t read(int fd, void *bytes, size_t size) {

@@ -112,8 +112,12 @@ int open_regular_file(const char *path, FileRead *outcome) noexcept {
     struct stat opened;
     if (fd < 0) {
       *outcome = failure(errno);
-    } else if (fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode) ||
-               opened.st_dev != st.st_dev || opened.st_ino != st.st_ino) {
+    } else if (fstat(fd, &opened) != 0) {
+      *outcome = failure(errno);
+      close(fd);
+      fd = -1;
+    } else if (!S_ISREG(opened.st_mode) || opened.st_dev != st.st_dev ||
+               opened.st_ino != st.st_ino) {
       // Not the regular file that was looked up, after all.
       close(fd);
       fd = -1;
