@@ -36,5 +36,8 @@ done <<'ROWS'
 1%man/page.1.in%s|^  exit 1$|  exit 0|%a refusal that exits with status 0
 1%man/page.1.in%s#^if ! out=$(SHGetSpecialFolderLocation "$1"); then$#if ! out=$(SHGetSpecialFolderLocation "$1") || true; then#%a refusal of a number too
 1%README.md man/page.1.in%s#^done$#done | sed 's,/[.]config$,/.conf,'#%a listing with the config home's path changed
+1%README.md%s|^\[ -n "$docs" \] \|\| docs=$HOME$|[ -n "$docs" ] \|\| exit 0|%a report saved nowhere in a fresh home
+1%man/page.1.in%s|^\[ -n "$docs" \] \|\| docs=$HOME$|[ -n "$docs" ] \|\| docs=/nowhere|%a script example whose fallback is not the home
+1%README.md man/page.1.in%s|^\$ SHGetSpecialFolderLocation 0x8005$|$ SHGetSpecialFolderLocation 0x4005|%a transcript right only where the folder is there
 ROWS
 echo "ok: check_examples.sh passes the docs as they are and fails on each changed example"

@@ -48,6 +48,7 @@ done <<'ROWS'
 1|tools/install-deps build|cmake --workflow --preset linux-build|a build block of one line
 1|tools/install-deps build|cmake --preset linux-build\nbuild/linux/program 40|a first line that is no workflow
 1|tools/install-deps build|cmake --workflow --preset linux-other\nbuild/linux/program 40|a preset that is not there
+1|tools/install-deps build|cmake --workflow --preset linux\nbuild/linux/program 40|a preset whose name begins another's
 1|tools/install-deps build|cmake --workflow --preset linux-build\nbuild/linux/program 5|a program line that prints something else
 ROWS
 echo "ok: check_quick_start.sh passes the quick start as it is and fails on each fault"
