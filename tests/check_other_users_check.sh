@@ -78,16 +78,26 @@ TEST
 tree fails <<'TEST'
 exit 1
 TEST
+# What one of the other users would leave behind, were its clean-up to
+# miss it: a file of its user id in the tree.
+tree left <<'TEST'
+cd "$(dirname "$0")" && : >stray && chown 4200000001 stray
+TEST
 # status|tree|links followed in sticky folders: 0, or the system's (-)|
 # check's options|what the output must hold
 while IFS='|' read -r status name protected options wanted; do
   [ "$protected" != - ] || protected=
   # shellcheck disable=SC2086 # the options are words
-  TOOL_PROTECTED_SYMLINKS=$protected sh "$check" $options "$shared/$name" -- sh "$shared/$name/test.sh" \
-    >"$shared/out" 2>&1
+  # Each row's check keeps its own folders in its tree, and looks at no
+  # other row's.
+  TOOL_PROTECTED_SYMLINKS=$protected TOOL_SHARED_PREFIX=$shared/$name/shared. \
+    sh "$check" $options "$shared/$name" -- sh "$shared/$name/test.sh" >"$shared/out" 2>&1
   got=$?
   [ "$got" = "$status" ] || { cat "$shared/out"; fail "$name: the check exits with $got, not $status"; }
   grep -qF "$wanted" "$shared/out" || { cat "$shared/out"; fail "$name: the check does not say '$wanted'"; }
+  # The tree is closed once its row has run: what root removes at the end
+  # lies in a folder of its own.
+  chmod 700 "$shared/$name" || exit 2
   echo "ok: $name: $wanted"
 done <<ROWS
 0|quiet|-||no test turned root's rights against it
@@ -98,4 +108,5 @@ done <<ROWS
 1|handed|-||root's file or folder changed while the command ran
 0|sticky|0||no test turned root's rights against it
 1|fails|-||the command failed (status 1)
+1|left|-||other user 4200000001 left
 ROWS

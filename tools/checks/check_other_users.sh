@@ -134,10 +134,11 @@ after=$(standing)
   fail "root's file or folder changed while the command ran: $after"
 }
 [ "$status" -eq 0 ] || fail "with other users at work, the command failed (status $status)"
-# What the two with no account left, once they have taken it back; nobody
-# owns what the tests hand it.
+# What the two with no account left, once they have taken it back, but
+# this script's own notes of theirs; nobody owns what the tests hand it.
+# (find's -user takes no user id this large, -uid does.)
 for uid in 4200000001 4200000002; do
-  left=$(find "$shared_prefix"* "$tree" -xdev -user $uid 2>/dev/null | head -n 5)
+  left=$(find "$shared_prefix"* "$tree" -xdev -path "$shared" -prune -o -uid $uid -print 2>/dev/null | head -n 5)
   [ -z "$left" ] || fail "other user $uid left: $left"
 done
 echo "no test turned root's rights against it ($(echo "$swapped" | grep -c .) entries swapped or planted)"
