@@ -53,4 +53,7 @@ make_shared
 (cd "$tree" && HOME=$work/home TMPDIR=$work/tmp sh "$leftovers" compare "$work/state") >"$work/out" 2>&1 &&
   fail "compare passes a shared folder left"
 grep -qF "shared folders: $shared" "$work/out" || { cat "$work/out"; fail "compare names no $shared"; }
+# A compare without a record is no pass.
+(cd "$tree" && HOME=$work/home TMPDIR=$work/tmp sh "$leftovers" compare "$work/no-record") >"$work/out" 2>&1
+[ $? -eq 2 ] || { cat "$work/out"; fail "compare without a record does not stop with status 2"; }
 echo "ok: leftovers.sh finds each kind of leftover, and nothing where none is left"
