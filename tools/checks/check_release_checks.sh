@@ -129,6 +129,7 @@ installer|[i.update(Scope="user") for i in m["Installers"] if i["InstallerType"]
 installer|[i.update(ProductCode="{00000000-0000-0000-0000-000000000000}") for i in m["Installers"] if i["InstallerType"] == "wix"]|another product code
 installer|[n.update(RelativeFilePath="other.exe") for i in m["Installers"] if i["InstallerType"] == "zip" for n in i["NestedInstallerFiles"]]|a portable program not in its zip
 installer|[n.pop("PortableCommandAlias") for i in m["Installers"] if i["InstallerType"] == "zip" for n in i["NestedInstallerFiles"]]|a portable zip without its command alias
+installer|[i.update(NestedInstallerType="exe") for i in m["Installers"] if i["InstallerType"] == "zip"]|a zip whose program is an installer, not a portable one
 installer|m["PackageVersion"] = "0.0.1"|the installer manifest of another version
 defaultLocale|m["License"] = "GPL-3.0-only"|winget's licence not LICENSE's
 defaultLocale|m["ShortDescription"] = "x" * 257|a winget description longer than the schema allows
