@@ -23,10 +23,11 @@ cat >"$tree/CMakePresets.json" <<'JSON'
 }
 JSON
 # The program as the quick start runs it: folder 40 is the home, and any
-# other folder another path.
+# other folder another path; a second argument "fail" makes it fail.
 cat >"$tree/build/linux/program" <<'PROGRAM'
 #!/bin/sh
 if [ "$1" = 40 ]; then printf '\n%s\n' "$HOME"; else printf '\n/elsewhere\n'; fi
+[ "${2-}" != fail ]
 PROGRAM
 chmod 755 "$tree/build/linux/program"
 # readme INSTALL BUILD: a README whose quick start's blocks are those.
@@ -50,5 +51,6 @@ done <<'ROWS'
 1|tools/install-deps build|cmake --workflow --preset linux-other\nbuild/linux/program 40|a preset that is not there
 1|tools/install-deps build|cmake --workflow --preset linux\nbuild/linux/program 40|a preset whose name begins another's
 1|tools/install-deps build|cmake --workflow --preset linux-build\nbuild/linux/program 5|a program line that prints something else
+1|tools/install-deps build|cmake --workflow --preset linux-build\nbuild/linux/program 40 fail|a program line that fails
 ROWS
 echo "ok: check_quick_start.sh passes the quick start as it is and fails on each fault"
