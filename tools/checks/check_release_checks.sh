@@ -85,6 +85,23 @@ fault "a .deb whose copyright file dpkg cannot read" resum <<PLANT
 dpkg-deb -R $deb unpacked && sed -i '1s/^Format:/Formats:/' unpacked/usr/share/doc/$name/copyright
 dpkg-deb -b unpacked $deb >/dev/null && rm -rf unpacked
 PLANT
+# The release's description, faulty: the check stops rather than check
+# less. sed's edit of a copy of it|the file it drops|the fault
+tab=$(printf '\t')
+while IFS='|' read -r change dropped why; do
+  rm -rf "$copy" && cp -r "$release" "$copy" && sed "$change" "$description" >"$work/description" || exit 2
+  # The file that the description no longer names goes, with its sum.
+  [ -z "$dropped" ] ||
+    (cd "$copy" && rm -f "$dropped" && awk -v name="$dropped" '$2 != name' SHA256SUMS >sums && mv sums SHA256SUMS) ||
+    exit 2
+  ! sh release/check_release.sh "$copy" "$work/description" >"$work/log" 2>&1 ||
+    fail "the release's check passes $why"
+  echo "found: $why ($(grep -m1 "FAIL" "$work/log"))"
+done <<ROWS
+/^release${tab}name${tab}/d||a description that names no package
+/^file${tab}/d||a description that names no file
+/^file${tab}[^${tab}]*${tab}source${tab}/d|$(describe files kind=source)|a description that names no source tarball
+ROWS
 zeros=$(printf '%064d' 0)
 fault "a Scoop manifest whose hash is not its zip's" resum <<PLANT
 sed -i 's/"hash": "[0-9a-f]*"/"hash": "$zeros"/' $scoop
