@@ -37,8 +37,12 @@ done <<'ROWS'
 1%man/page.1.in%s#^if ! out=$(SHGetSpecialFolderLocation "$1"); then$#if ! out=$(SHGetSpecialFolderLocation "$1") || true; then#%a refusal of a number too
 1%README.md man/page.1.in%s#^done$#done | sed 's,/[.]config$,/.conf,'#%a listing with the config home's path changed
 1%README.md%s|^\[ -n "$docs" \] \|\| docs=$HOME$|[ -n "$docs" ] \|\| exit 0|%a report saved nowhere in a fresh home
-1%README.md%s|^df -h >"$docs/disks.txt"$|&; exit 3|%a report that fails once saved
-1%README.md man/page.1.in%s|^done$|done; false|%a listing that fails once written
+1%README.md%s|^df -h >"$docs/disks.txt"$|&; [ "$docs" = "$HOME" ]|%a report that fails where the folder is there
+1%README.md%s|^df -h >"$docs/disks.txt"$|&; [ "$docs" != "$HOME" ]|%a report that fails in a fresh home
+1%README.md man/page.1.in%s|^done$|done; [ ! -d "$HOME/Documents" ]|%a listing that fails where the folders are there
+1%README.md man/page.1.in%s|^done$|done; [ -d "$HOME/Documents" ]|%a listing that fails in a fresh home
+1%README.md man/page.1.in%s#^  path=$(SHGetSpecialFolderLocation "$id" | sed -n 2p)$#  path=$(SHGetSpecialFolderLocation "$id" | sed -n '2{s/^$/x/;p;}')#%a listing that gives a virtual folder a path
+1%README.md man/page.1.in%s#^  path=$(SHGetSpecialFolderLocation "$id" | sed -n 2p)$#&; [ -n "$(SHGetSpecialFolderLocation "$id")" ] || path=none#%a listing that marks a missing folder otherwise
 1%README.md man/page.1.in%s#^done$#done | sed 's,/Documents$,/Docs,'#%a listing with the documents folder's path changed
 1%man/page.1.in%s|^\[ -n "$docs" \] \|\| docs=$HOME$|[ -n "$docs" ] \|\| docs=/nowhere|%a script example whose fallback is not the home
 1%README.md man/page.1.in%s|^\$ SHGetSpecialFolderLocation 0x8005$|$ SHGetSpecialFolderLocation 0x4005|%a transcript right only where the folder is there
