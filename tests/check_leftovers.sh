@@ -32,7 +32,7 @@ while IFS='|' read -r status leftover named; do
   [ -z "$named" ] || grep -qF "$named" "$work/out" || { cat "$work/out"; fail "$leftover: compare names no '$named'"; }
   [ "$status" = 1 ] || [ ! -s "$work/out" ] || { cat "$work/out"; fail "$leftover: compare says something"; }
   # The leftover goes, for the next row.
-  (cd "$tree" && rm -rf new.txt src/deep/new.h tests/new.sh .hidden "$work/home/.cache" "$work/tmp"/*)
+  (cd "$tree" && rm -rf new.txt src/deep/new.h tests/new.sh src/made .hidden "$work/home/.cache" "$work/tmp"/*)
 done <<'ROWS'
 0|:|
 0|echo more >>src/deep/a.cpp|
@@ -40,6 +40,7 @@ done <<'ROWS'
 1|touch new.txt|the tests wrote into the sources: ./new.txt
 1|touch src/deep/new.h|./src/deep/new.h
 1|touch tests/new.sh|./tests/new.sh
+1|mkdir src/made|./src/made
 1|touch .hidden|./.hidden
 1|mkdir "$HOME/.cache"|the tests wrote into HOME
 1|touch "$TMPDIR/left"|left in
