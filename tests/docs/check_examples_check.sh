@@ -39,6 +39,7 @@ done <<'ROWS'
 1%README.md%s|^\[ -n "$docs" \] \|\| docs=$HOME$|[ -n "$docs" ] \|\| exit 0|%a report saved nowhere in a fresh home
 1%README.md%s|^df -h >"$docs/disks.txt"$|&; [ "$docs" = "$HOME" ]|%a report that fails where the folder is there
 1%README.md%s|^df -h >"$docs/disks.txt"$|&; [ "$docs" != "$HOME" ]|%a report that fails in a fresh home
+1%README.md%s|^df -h >"$docs/disks.txt"$|&; [ "$(pwd)" != "$HOME" ]|%a report that fails when run in the home
 1%README.md man/page.1.in%s|^done$|done; [ ! -d "$HOME/Documents" ]|%a listing that fails where the folders are there
 1%README.md man/page.1.in%s|^done$|done; [ -d "$HOME/Documents" ]|%a listing that fails in a fresh home
 1%README.md man/page.1.in%s#^  path=$(SHGetSpecialFolderLocation "$id" | sed -n 2p)$#  path=$(SHGetSpecialFolderLocation "$id" | sed -n '2{s/^$/x/;p;}')#%a listing that gives a virtual folder a path
