@@ -42,3 +42,26 @@ out=$(env -u TOOL_SIGN_GPG_KEY sh "$sign" "$work/release" "$work/description" 2>
   fail "without a key, a signature is left"
 case $out in *"the release is unsigned"*) ;; *) fail "without a key it does not say unsigned: $out" ;; esac
 echo "ok: without a key, no signature and the release says it is unsigned"
+
+# A signature that does not verify (a gpg that signs an empty file in
+# place of the one named last) is not left beside the file: sign.sh checks
+# what it made, and fails.
+mkdir "$work/bin" && : >"$work/empty" || exit 2
+cat >"$work/bin/gpg" <<'WRAPPER'
+#!/bin/sh
+case " $* " in *" --detach-sign "*) ;; *) exec "$REAL_GPG" "$@" ;; esac
+count=$# i=0
+for arg; do
+  i=$((i + 1))
+  [ "$i" -gt 1 ] || set --
+  if [ "$i" -eq "$count" ]; then set -- "$@" "$EMPTY"; else set -- "$@" "$arg"; fi
+done
+exec "$REAL_GPG" "$@"
+WRAPPER
+chmod 755 "$work/bin/gpg"
+real_gpg=$(command -v gpg) || exit 2
+out=$(PATH=$work/bin:$PATH REAL_GPG=$real_gpg EMPTY=$work/empty TOOL_SIGN_GPG_KEY=$key \
+  sh "$sign" "$work/release" "$work/description" 2>&1) && fail "a signature that does not verify passed: $out"
+case $out in *"does not verify"*) ;; *) fail "it does not say the signature does not verify: $out" ;; esac
+[ ! -e "$work/release/SHA256SUMS.asc" ] || fail "the signature that does not verify is left"
+echo "ok: a signature that does not verify fails the signing, and is not left"
