@@ -65,3 +65,19 @@ out=$(PATH=$work/bin:$PATH REAL_GPG=$real_gpg EMPTY=$work/empty TOOL_SIGN_GPG_KE
 case $out in *"does not verify"*) ;; *) fail "it does not say the signature does not verify: $out" ;; esac
 [ ! -e "$work/release/SHA256SUMS.asc" ] || fail "the signature that does not verify is left"
 echo "ok: a signature that does not verify fails the signing, and is not left"
+
+# Where the publisher's settings name another key's fingerprint, sign.sh
+# refuses to sign with this one: a copy of sign.sh and what it reads, in a
+# tree whose cmake/publisher.cmake names a stranger's.
+tree=$work/tree
+mkdir -p "$tree/release" "$tree/packaging" "$tree/cmake" || exit 2
+for file in release/sign.sh release/publisher.sh packaging/description.sh; do
+  cp "$(dirname "$sign")/../$file" "$tree/$file" || exit 2
+done
+echo "set(TOOL_OPENPGP_FINGERPRINT \"$(printf '%040d' 0)\")" >"$tree/cmake/publisher.cmake"
+rm -f "$work/release/SHA256SUMS.asc" "$work/release/one.tar.gz.asc"
+out=$(TOOL_SIGN_GPG_KEY=$key sh "$tree/release/sign.sh" "$work/release" "$work/description" 2>&1) &&
+  fail "signing with a key the publisher does not name passed: $out"
+case $out in *"is not the key that cmake/publisher.cmake names"*) ;; *) fail "it does not say the key is not the publisher's: $out" ;; esac
+[ ! -e "$work/release/SHA256SUMS.asc" ] || fail "a key the publisher does not name signed"
+echo "ok: a key other than the one the publisher names does not sign"
