@@ -32,5 +32,6 @@ done <<'ROWS'
 1|linux linux-build|a preset missing
 1|linux linux-build windows-x86 windows-x64|a preset that is not there
 1|base linux linux-build windows-x86|a hidden preset
+1|linux linux linux-build windows-x86|a preset twice
 ROWS
 echo "ok: check_preset_table.sh passes the table of every preset and fails on each fault"
