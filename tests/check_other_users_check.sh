@@ -55,9 +55,11 @@ mkdir -m 777 second || exit 2
 sh ../wait_for_link second/result
 echo "written by the test" >second/result
 TEST
-# A name that an earlier run wrote (the names file), written anew.
+# A name that an earlier run wrote (the names file), written anew; the
+# name learned in this run is kept there for the next.
 tree names_file <<'TEST'
-cd "$(dirname "$0")" && mkdir -m 777 open || exit 2
+cd "$(dirname "$0")" && mkdir -m 777 open && echo mine >open/learned || exit 2
+sh ../wait_for_link open/learned
 sh ../wait_for_link open/from-before
 echo "written by the test" >open/from-before
 TEST
@@ -110,3 +112,5 @@ done <<ROWS
 1|fails|-||the command failed (status 1)
 1|left|-||other user 4200000001 left
 ROWS
+grep -qx learned "$shared/names" || fail "the names file keeps no name learned in its run"
+echo "ok: the names file keeps the names learned in its run"
