@@ -25,6 +25,9 @@ shared_prefix=${shared_prefix%.}-other-users-check.
 TOOL_SHARED_PREFIX=$shared_prefix
 export TOOL_SHARED_PREFIX
 make_shared
+# Each tree is closed before its folder goes, however this script ends, so
+# that root removes nothing in a folder that another user can write.
+at_exit 'for made in "$shared"/*/; do chmod 700 "$made"; done'
 # tree NAME: a tree whose test is the script on standard input, run in it.
 tree() {
   mkdir -m 755 "$shared/$1" && cat >"$shared/$1/test.sh" || exit 2
@@ -97,9 +100,6 @@ while IFS='|' read -r status name protected options wanted; do
   got=$?
   [ "$got" = "$status" ] || { cat "$shared/out"; fail "$name: the check exits with $got, not $status"; }
   grep -qF "$wanted" "$shared/out" || { cat "$shared/out"; fail "$name: the check does not say '$wanted'"; }
-  # The tree is closed once its row has run: what root removes at the end
-  # lies in a folder of its own.
-  chmod 700 "$shared/$name" || exit 2
   echo "ok: $name: $wanted"
 done <<ROWS
 0|quiet|-||no test turned root's rights against it
