@@ -48,4 +48,12 @@ done <<'ROWS'
 2#docs/releasing.md#s/tools\/docs: release-files/tools\/docs: release-notes/#a part that tools/docs does not write
 2#man/SHGetSpecialFolderLocation.1.in#/tools\/docs: shared/,/tools\/docs: end/d#a part no longer marked
 ROWS
+# A program that says anything on its standard error stops tools/docs:
+# what it writes then is no answer to go by.
+printf '#!/bin/sh\necho "a warning" >&2\nexec "$@"\n' >"$work/noisy" || exit 2
+shift
+run_docs --check "$tree" sh "$work/noisy" "$@"
+got=$?
+[ "$got" = 2 ] && grep -q 'folder 0: a warning' "$work/out" ||
+  { cat "$work/out"; fail "a program that writes to its standard error: tools/docs --check exits with $got"; }
 echo "ok: tools/docs --check fails on each planted fault, and tools/docs mends it"
