@@ -34,5 +34,6 @@ row "a release with a file more" 'mkdir out && echo x >out/a && (cd out && sha25
 row "a folder with a folder in it" 'mkdir -p out/sub'
 row "a file" 'echo notes >out'
 row "a link to a folder" 'mkdir elsewhere && echo notes >elsewhere/notes.txt && ln -s elsewhere out'
+row "a release with a link to nowhere" 'mkdir out && echo x >out/a && (cd out && sha256sum a >SHA256SUMS) && ln -s nowhere out/notes'
 row "a link to a folder that holds a release" 'mkdir elsewhere && echo x >elsewhere/a && (cd elsewhere && sha256sum a >SHA256SUMS) && ln -s elsewhere out'
 echo "ok: the recipe leaves alone an OUT that holds more than a release, and stops"
