@@ -49,6 +49,9 @@ PLANT
 fault "a file beside the release that it does not list" <<PLANT
 touch $tarball.signed
 PLANT
+fault "a signature beside the release of a file that it does not sign" <<PLANT
+touch $tarball.asc
+PLANT
 fault "a file that only its owner can read" <<PLANT
 chmod 600 LICENSE
 PLANT
