@@ -35,22 +35,23 @@ readme() {
   printf '%s\n' '<!-- example: quick-start-install -->' '```sh' "$1" '```' '' \
     '<!-- example: quick-start -->' '```sh' "$2" '```' >"$tree/README.md"
 }
-# status|install block|build block (\n between its lines)|why
-while IFS='|' read -r status install build why; do
+# status|install block|build block (\n between its lines)|what it says|why
+while IFS='|' read -r status install build said why; do
   readme "$install" "$(printf '%b' "$build")"
   sh "$check" "$tree" >"$work/out" 2>&1
   got=$?
   [ "$got" = "$status" ] || { cat "$work/out"; fail "$why: the check exits with $got, not $status"; }
+  grep -qF "$said" "$work/out" || { cat "$work/out"; fail "$why: the check does not say '$said'"; }
   echo "ok: $why"
 done <<'ROWS'
-0|tools/install-deps build|cmake --workflow --preset linux-build\nbuild/linux/program 40|the quick start as the check wants it
-1|tools/install-deps all|cmake --workflow --preset linux-build\nbuild/linux/program 40|another install block
-1|tools/install-deps build|cmake --workflow --preset linux-build\nbuild/linux/program 40\necho done|a build block of three lines
-1|tools/install-deps build|cmake --workflow --preset linux-build|a build block of one line
-1|tools/install-deps build|cmake --preset linux-build\nbuild/linux/program 40|a first line that is no workflow
-1|tools/install-deps build|cmake --workflow --preset linux-other\nbuild/linux/program 40|a preset that is not there
-1|tools/install-deps build|cmake --workflow --preset linux\nbuild/linux/program 40|a preset whose name begins another's
-1|tools/install-deps build|cmake --workflow --preset linux-build\nbuild/linux/program 5|a program line that prints something else
-1|tools/install-deps build|cmake --workflow --preset linux-build\nbuild/linux/program 40 fail|a program line that fails
+0|tools/install-deps build|cmake --workflow --preset linux-build\nbuild/linux/program 40|the quick start installs|the quick start as the check wants it
+1|tools/install-deps all|cmake --workflow --preset linux-build\nbuild/linux/program 40|the install block is|another install block
+1|tools/install-deps build|cmake --workflow --preset linux-build\nbuild/linux/program 40\necho done|the build block is not two lines|a build block of three lines
+1|tools/install-deps build|cmake --workflow --preset linux-build|the build block is not two lines|a build block of one line
+1|tools/install-deps build|cmake --preset linux-build\nbuild/linux/program 40|the build block's first line is|a first line that is no workflow
+1|tools/install-deps build|cmake --workflow --preset linux-other\nbuild/linux/program 40|no workflow preset|a preset that is not there
+1|tools/install-deps build|cmake --workflow --preset linux\nbuild/linux/program 40|no workflow preset|a preset whose name begins another's
+1|tools/install-deps build|cmake --workflow --preset linux-build\nbuild/linux/program 5|printed|a program line that prints something else
+1|tools/install-deps build|cmake --workflow --preset linux-build\nbuild/linux/program 40 fail|failed|a program line that fails
 ROWS
 echo "ok: check_quick_start.sh passes the quick start as it is and fails on each fault"
