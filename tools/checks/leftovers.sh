@@ -5,7 +5,7 @@
 # shared folders of the tests (tests/lib.sh, shared_folders), which lie
 # in /tmp whatever TMPDIR says; compare then fails, naming them, on a file
 # added to the sources, anything in HOME, a new entry of this user's in
-# TMPDIR (HOME's own aside) or a new shared folder.
+# TMPDIR or a new shared folder.
 #
 # usage: tools/checks/leftovers.sh record|compare STATE   (in the work tree)
 set -u
@@ -38,7 +38,7 @@ left=$(new "$state/sources" sources)
 [ -z "$left" ] || { echo "the tests wrote into the sources: $left" >&2; status=1; }
 left=$(find "$HOME" -mindepth 1 -maxdepth 1 -exec basename {} \; 2>/dev/null | head -n 5 | tr '\n' ' ')
 [ -z "$left" ] || { echo "the tests wrote into HOME ($HOME): $left" >&2; status=1; }
-left=$(new "$state/tmp" own_tmp_entries | tr ' ' '\n' | grep -vxF "$(basename "$HOME")" | tr '\n' ' ')
+left=$(new "$state/tmp" own_tmp_entries)
 [ -z "$left" ] || { echo "the tests left in $tmp: $left" >&2; status=1; }
 left=$(new "$state/shared" shared_folders)
 [ -z "$left" ] || { echo "the tests left shared folders: $left" >&2; status=1; }
