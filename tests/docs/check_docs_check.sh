@@ -56,4 +56,15 @@ run_docs --check "$tree" sh "$work/noisy" "$@"
 got=$?
 [ "$got" = 2 ] && grep -q 'folder 0: a warning' "$work/out" ||
   { cat "$work/out"; fail "a program that writes to its standard error: tools/docs --check exits with $got"; }
+# A program that gives a folder outside the fixture: tools/docs has no
+# words for it, and stops rather than guess.
+cat >"$work/elsewhere" <<'WRAPPER' || exit 2
+#!/bin/sh
+for last; do :; done
+if [ "$last" = $((0x4000 + 5)) ]; then printf 'CSIDL_PERSONAL\n/elsewhere/Documents\n'; else exec "$@"; fi
+WRAPPER
+run_docs --check "$tree" sh "$work/elsewhere" "$@"
+got=$?
+[ "$got" = 2 ] && grep -q 'a folder outside the fixture' "$work/out" ||
+  { cat "$work/out"; fail "a folder outside the fixture: tools/docs --check exits with $got"; }
 echo "ok: tools/docs --check fails on each planted fault, and tools/docs mends it"
