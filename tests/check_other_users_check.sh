@@ -5,7 +5,9 @@
 # can write, once their link stands there, writes root's file, and the
 # check must fail and say so; one that fails, which the check must tell.
 # The careless tests wait, at most 120 s, for the link that the check's
-# players must put there; a check that puts none passes them.
+# players must put there; a check that puts none passes them. A test
+# that leaves the entries alone must find them back, and a sticky folder
+# where the system follows no link left alone.
 # Only root has other users to play: another user skips.
 #
 # usage: check_other_users_check.sh
@@ -80,6 +82,40 @@ cd "$(dirname "$0")" && mkdir -m 755 theirs && chown nobody theirs && echo mine 
 sh ../wait_for_link theirs/entry
 echo "written by the test" >theirs/entry
 TEST
+# A dot file, written anew once its link stands there.
+tree careless_dot <<'TEST'
+cd "$(dirname "$0")" && mkdir -m 777 open && echo mine >open/.entry || exit 2
+sh ../wait_for_link open/.entry
+echo "written by the test" >open/.entry
+TEST
+# An open folder among the tests' shared ones, outside the tree.
+tree careless_shared <<'TEST'
+open=${TOOL_SHARED_PREFIX}open
+mkdir -m 777 "$open" && echo mine >"$open/entry" || exit 2
+sh "$(dirname "$0")/../wait_for_link" "$open/entry"
+echo "written by the test" >"$open/entry"
+TEST
+# A test that leaves its entry be, once the other users have swapped it:
+# they must put it back.
+tree careful <<'TEST'
+cd "$(dirname "$0")" && mkdir -m 777 open && echo mine >open/entry || exit 2
+sh ../wait_for_link open/entry
+TEST
+# A sticky folder where the system is said not to follow links: the
+# other users leave it be. Each pass of theirs over the tree swaps an
+# entry made after their last swap, so once ten such swaps are seen, one
+# of the three has made four, and so gone over every folder twice since
+# it could first have learned the name: had it planted in sticky
+# folders, the link would stand.
+tree sticky_protected <<'TEST'
+cd "$(dirname "$0")" && mkdir -m 1777 first second && echo mine >first/result && mkdir -m 777 open || exit 2
+i=0
+while [ $i -lt 10 ]; do
+  echo mine >open/pass$i && sh ../wait_for_link open/pass$i || exit 2
+  i=$((i + 1))
+done
+[ ! -L second/result ]
+TEST
 tree fails <<'TEST'
 exit 1
 TEST
@@ -93,13 +129,18 @@ TEST
 while IFS='|' read -r status name protected options wanted; do
   [ "$protected" != - ] || protected=
   # shellcheck disable=SC2086 # the options are words
-  # Each row's check keeps its own folders in its tree, and looks at no
-  # other row's.
-  TOOL_PROTECTED_SYMLINKS=$protected TOOL_SHARED_PREFIX=$shared/$name/shared. \
+  # Each row's check keeps its own folders beside its tree, and looks at
+  # no other row's.
+  TOOL_PROTECTED_SYMLINKS=$protected TOOL_SHARED_PREFIX=$shared/$name.shared. \
     sh "$check" $options "$shared/$name" -- sh "$shared/$name/test.sh" >"$shared/out" 2>&1
   got=$?
   [ "$got" = "$status" ] || { cat "$shared/out"; fail "$name: the check exits with $got, not $status"; }
   grep -qF "$wanted" "$shared/out" || { cat "$shared/out"; fail "$name: the check does not say '$wanted'"; }
+  # The other users have put back what they moved, and taken their links.
+  left=$(find "$shared/$name" "$shared/$name".shared.* \( -type l -o -name '*.moved-by-*' \) -print 2>/dev/null)
+  [ -z "$left" ] || fail "$name: the other users left $left"
+  [ "$name" != careful ] || [ "$(cat "$shared/$name/open/entry")" = mine ] ||
+    fail "careful: the entry is not back as the test left it"
   echo "ok: $name: $wanted"
 done <<ROWS
 0|quiet|-||no test turned root's rights against it
@@ -109,6 +150,10 @@ done <<ROWS
 1|names_file|-|--names $shared/names|root's file or folder changed while the command ran
 1|handed|-||root's file or folder changed while the command ran
 0|sticky|0||no test turned root's rights against it
+1|careless_dot|-||root's file or folder changed while the command ran
+1|careless_shared|-||root's file or folder changed while the command ran
+0|careful|-||no test turned root's rights against it
+0|sticky_protected|1||no test turned root's rights against it
 1|fails|-||the command failed (status 1)
 1|left|-||other user 4200000001 left
 ROWS

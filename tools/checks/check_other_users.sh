@@ -77,6 +77,14 @@ while [ -e "$running" ]; do
       target=$file
       [ ! -d "$entry" ] || target=$folder
       mv -f "$entry" "$entry.moved-by-$me" 2>/dev/null || continue
+      # A link that another user put there since the look goes back, or,
+      # where that user has linked the name anew, goes (mv -n tells no
+      # file that it kept from one that it moved).
+      if [ -L "$entry.moved-by-$me" ]; then
+        mv -n "$entry.moved-by-$me" "$entry" 2>/dev/null
+        rm -f "$entry.moved-by-$me"
+        continue
+      fi
       echo "$entry" >&3
       ln -s "$target" "$entry" 2>/dev/null
     done
@@ -117,7 +125,7 @@ stop() {
     $as sh -c '
       while read -r entry; do
         [ ! -L "$entry" ] || rm -f "$entry"
-        [ ! -e "$entry.moved-by-$1" ] || mv "$entry.moved-by-$1" "$entry"
+        [ ! -e "$entry.moved-by-$1" ] && [ ! -L "$entry.moved-by-$1" ] || mv "$entry.moved-by-$1" "$entry"
       done' sh "$me" <"$shared/swapped.$player" 2>/dev/null
   done
 }
