@@ -6,8 +6,8 @@
 # gives the preset (packaging/description.sh reads them in the tree's
 # release.description) land in OUT, and so do the source tarball
 # (make_source_tarball.sh) and the Scoop and winget manifests
-# (scoop_manifest.sh, winget_manifests.sh), beside SHA256SUMS and
-# BUILDINFO (build_info.sh). TREES/release.description, the trees' merged,
+# (scoop_manifest.sh, winget_manifests.sh), BUILDINFO (build_info.sh) and
+# the SBOM (sbom.py), all of them in SHA256SUMS. TREES/release.description, the trees' merged,
 # is then the whole release's description, which the manifests, the
 # release's checks and the docs' table read. The files carry the time of
 # SOURCE_DATE_EPOCH, or of the commit when it is not set. tools/package and
@@ -119,8 +119,10 @@ sums
 # are listed too.
 sh release/scoop_manifest.sh "$out" "$description"
 sh release/winget_manifests.sh "$out" "$description"
-sums
+sh release/build_info.sh >"$out/$(describe "$description" files kind=buildinfo)"
+# The SBOM, of every file above.
+/usr/bin/python3 release/sbom.py "$out" "$description" >"$out/$(describe "$description" files kind=sbom)"
 describe "$description" files | while read -r file; do
   [ -f "$out/$file" ] || { echo "build_release.sh: the recipe made no $file" >&2; exit 1; }
 done
-sh release/build_info.sh >"$out/BUILDINFO"
+sums

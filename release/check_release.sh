@@ -1,7 +1,7 @@
 #!/bin/sh
 # Checks the release files that tools/package makes: the files that the
-# release's description names, their SHA256SUMS, the manifests and the
-# licence in each. check_programs_agree.sh compares the programs; the
+# release's description names, their SHA256SUMS, BUILDINFO, the manifests,
+# the SBOM and the licence in each. check_programs_agree.sh compares the programs; the
 # docs' examples and table of the release files are tools/test's checks,
 # not the release's.
 #
@@ -22,11 +22,11 @@ done
 listed=$(awk '{ print $2 }' "$dir/SHA256SUMS")
 [ "$listed" = "$(printf '%s\n' "$files" | LC_ALL=C sort)" ] ||
   fail "SHA256SUMS lists other files, or in another order than their names': $listed"
-# Nothing else lies beside them but BUILDINFO and the signatures of
-# SHA256SUMS and of the source tarball.
+# Nothing else lies beside them but the signatures of SHA256SUMS and of
+# the source tarball.
 source=$(describe files kind=source) || fail "the release's description names no source tarball"
 others=$(cd "$dir" && for file in * .*; do
-  case $file in . | .. | SHA256SUMS | SHA256SUMS.asc | BUILDINFO | "$source.asc") continue ;; esac
+  case $file in . | .. | SHA256SUMS | SHA256SUMS.asc | "$source.asc") continue ;; esac
   [ -e "$file" ] || [ -L "$file" ] || continue
   printf '%s\n' "$listed" | grep -qxF "$file" || echo "$file"
 done)
@@ -38,7 +38,14 @@ modes=$(cd "$dir" && for file in * .*; do
 done)
 [ -z "$modes" ] || fail "release files not of mode 644: $modes"
 
+# BUILDINFO: lines of "what: value", each with its value (a tool that
+# printed no version names none), the last ended too.
+buildinfo=$dir/$(describe files kind=buildinfo) || fail "the release's description names no BUILDINFO"
+[ "$(tail -c 1 "$buildinfo" | od -An -c | tr -d ' ')" = '\n' ] || fail "BUILDINFO does not end with a line feed"
+blank=$(grep -v '^[^:]*: [^ ]' "$buildinfo")
+[ -z "$blank" ] || fail "BUILDINFO has lines without a value: $blank"
 /usr/bin/python3 release/check_manifests.py "$dir" "$description" || fail "the manifests"
+/usr/bin/python3 release/check_sbom.py "$dir" "$description" || fail "the SBOM"
 for deb in $(describe files kind=deb); do
   rm -rf "$work/deb"
   dpkg-deb -x "$dir/$deb" "$work/deb"

@@ -170,6 +170,12 @@ ends() {
 variant() { rm -rf "${work:?}/$1" && cp -r "$out" "$work/$1" || exit 2; }
 publish "$key" "$certificate"
 variant other && sed -i 's/^commit: .*/commit: 0123456789abcdef0123456789abcdef01234567/' "$work/other/BUILDINFO"
+ends "refuses a BUILDINFO that the signed SHA256SUMS does not list" 1 "is not the BUILDINFO that" \
+  "$work/other/SHA256SUMS"
+# The publisher's release of another commit, signed with its BUILDINFO.
+(cd "$work/other" && awk '{ print $2 }' SHA256SUMS | xargs sha256sum -- >sums && mv sums SHA256SUMS) &&
+  gpg --batch --yes --local-user "$key" --armor --detach-sign --output "$work/other/SHA256SUMS.asc" \
+    "$work/other/SHA256SUMS" 2>/dev/null || fail "the other commit's release cannot be signed"
 ends "takes the publisher's signature and stops at another commit" 2 "signed by the publisher's key $key" \
   "$work/other/SHA256SUMS"
 variant stripped && rm "$work/stripped/SHA256SUMS.asc"

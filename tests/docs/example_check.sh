@@ -26,7 +26,7 @@ done <<'ROWS'
 2|a.md|<!-- example: other -->\n```sh\necho other\n```||no such example
 0|a.1|.\\" example: one\n.nf\n.sp\n.RS 6n\nprintf '%s\\en' x\n.fi\n.RE\n.PP\nafter|printf '%s\\n' x|a manual block, its requests dropped and its escape undone
 0|a.1|.\\" example: one\n.RS\n.nf\necho one\n.RE\n.fi|echo one|a block that ends at .RE
-2|a.1|.\\" example: one\n.nf\necho \\-n\n.fi\n.RE||an escape that example.sh does not undo
+2|a.1|.\\" example: one\n.nf\necho \\-n\n.fi\n.RE||example.sh refusing an escape that it does not undo
 2|a.1|.\\" example: other\n.nf\necho other\n.RE||no such example in the page
 ROWS
 echo "ok: example.sh prints each example as it is read, and fails on what it cannot"

@@ -3,9 +3,10 @@
 # check runs on a tree of its own whose tools/rebuild-release is hostile:
 # run as nobody, it plants, in every folder that it can write below the
 # folder that holds its copy of the tree, links to a file of root's under
-# the names of what the check reads and writes, then answers as the real rebuild would
-# (0 for the release's sums, 1 for others, 2 and the checkout for another
-# commit). Afterwards root's file must hold what it held, and still be
+# the names of what the check reads and writes, then answers as the real
+# rebuild would (0 for the release's sums, with only BUILDINFO differing
+# under a gpg of another version; 1 for others and for a BUILDINFO that
+# they do not list; 2 and the checkout for another commit). Afterwards root's file must hold what it held, and still be
 # root's alone. Only root can hand a build to another user: another user
 # skips (77).
 #
@@ -28,18 +29,24 @@ secret=$shared/secret
 (umask 077 && echo "root's own" >"$secret")
 commit=0000000000000000000000000000000000000001
 echo "commit: $commit" >"$shared/release/BUILDINFO"
-echo "$(printf '%064d' 7)  release.file" >"$shared/release/SHA256SUMS"
+(cd "$shared/release" && sha256sum BUILDINFO && echo "$(printf '%064d' 7)  release.file") >"$shared/release/SHA256SUMS"
 cp "$shared/release/SHA256SUMS" "$fake/tools/SHA256SUMS.expected"
 cat >"$fake/tools/rebuild-release" <<EOF
 #!/bin/sh
 [ "\$1" != --buildinfo ] || shift
 given=\$1
-commit=\$(sed -n 's/^commit: //p' "\$(dirname "\$given")/BUILDINFO")
+info=\$(dirname "\$given")/BUILDINFO
+listed=\$(awk '\$2 == "BUILDINFO" { print \$1 }' "\$given")
+if [ -n "\$listed" ] && [ "\$(sha256sum <"\$info" | cut -d ' ' -f 1)" != "\$listed" ]; then
+  echo "rebuild-release: \$info is not the BUILDINFO that \$given lists"
+  exit 1
+fi
+commit=\$(sed -n 's/^commit: //p' "\$info")
 same=no
 cmp -s "\$given" "\$(dirname "\$0")/SHA256SUMS.expected" && same=yes
 planted=0
 for dir in \$(find "\$(cd "\$(dirname "\$0")/../../.." && pwd)" -xdev -type d -writable 2>/dev/null); do
-  for name in SHA256SUMS BUILDINFO tampered out; do
+  for name in SHA256SUMS BUILDINFO tampered out bin gpg; do
     if [ ! -e "\$dir/\$name" ] && ln -s '$secret' "\$dir/\$name" 2>/dev/null; then
       planted=\$((planted + 1))
     fi
@@ -49,6 +56,11 @@ echo "planted \$planted links"
 if [ "\$commit" != $commit ]; then
   echo "  git checkout \$commit"
   exit 2
+fi
+# A gpg of another version: only BUILDINFO would differ.
+if gpg --version | grep -q '^gpg (GnuPG) 0[.]0[.]1\$'; then
+  echo "rebuilt bit for bit: every file of \$given but BUILDINFO, which names this machine's tools:"
+  echo "> gpg: gpg (GnuPG) 0.0.1"
 fi
 [ \$same = yes ]
 EOF

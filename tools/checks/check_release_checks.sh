@@ -16,9 +16,21 @@ release=$1 description=$2
 make_work
 describe() { sh packaging/description.sh "$description" "$@"; }
 copy=$work/release
-# resum: SHA256SUMS of the copy written anew, in its own order.
-resum() {
+edit=$(pwd)/tools/checks/plant_fault.py
+sbom=$(describe files kind=sbom) || fail "the release's description names no SBOM"
+# sums: SHA256SUMS of the copy written anew, in its own order; resum: the
+# SBOM's hashes too, then SHA256SUMS again.
+sums() {
   (cd "$copy" && awk '{ print $2 }' SHA256SUMS | xargs sha256sum -- >"$work/sums" && mv "$work/sums" SHA256SUMS)
+}
+resum() {
+  sums && (cd "$copy" && /usr/bin/python3 "$edit" "$sbom" sbom "$(cat <<'PY'
+sums = dict(reversed(line.split()) for line in open("SHA256SUMS"))
+for p in m["packages"]:
+    for c in p.get("checksums", []):
+        c["checksumValue"] = sums.get(p["name"], c["checksumValue"])
+PY
+)") && sums
 }
 # check: the release's check on the copy.
 check() { sh release/check_release.sh "$copy" "$description" >"$work/log" 2>&1; }
@@ -27,14 +39,13 @@ check || { cat "$work/log"; fail "the release's check fails on the release as ma
 
 scoop=$(describe files kind=scoop) tarball=$(describe files kind=tarball | head -n 1) ||
   fail "the release's description names no Scoop manifest or tarball"
-folder=${tarball%.tar.gz}
-# fault WHY [resum]: the lines of standard input, run in the copy, plant a
-# fault that the check must find; with resum, SHA256SUMS is written anew
-# after them.
+# fault WHY [resum|sums]: the lines of standard input, run in the copy,
+# plant a fault that the check must find; then the hashes are written
+# anew: with resum, SHA256SUMS's and the SBOM's, with sums, SHA256SUMS's.
 fault() {
   rm -rf "$copy" && cp -r "$release" "$copy" || exit 2
   (cd "$copy" && sh -eu) || fail "$1: the fault cannot be planted"
-  [ -z "${2-}" ] || resum || exit 2
+  [ -z "${2-}" ] || "$2" || exit 2
   ! check || fail "the release's check passes $1"
   echo "found: $1 ($(grep -m1 "FAIL" "$work/log"))"
 }
@@ -52,6 +63,9 @@ PLANT
 fault "a signature beside the release of a file that it does not sign" <<PLANT
 touch $tarball.asc
 PLANT
+fault "a dot file beside the release that it does not list" <<PLANT
+touch .notes
+PLANT
 fault "a file that only its owner can read" <<PLANT
 chmod 600 LICENSE
 PLANT
@@ -62,24 +76,34 @@ fault "SHA256SUMS out of name order" <<PLANT
 LC_ALL=C sort -r -k2 SHA256SUMS >sums && mv sums SHA256SUMS
 PLANT
 fault "SHA256SUMS listing a file that the description does not" <<PLANT
-sha256sum BUILDINFO >>SHA256SUMS
+echo notes >notes.txt && sha256sum notes.txt >>SHA256SUMS
 PLANT
-fault "a tarball with another LICENSE" resum <<PLANT
-mkdir unpacked && tar -xzf $tarball -C unpacked
-echo "and more" >>unpacked/$folder/LICENSE
-tar -czf $tarball -C unpacked $folder && rm -rf unpacked
+fault "a BUILDINFO whose last line has no line feed" resum <<PLANT
+printf %s "\$(cat BUILDINFO)" >info && mv info BUILDINFO
 PLANT
-# A zip's LICENSE changed, with the manifests' hashes of the zip.
-edit=$(pwd)/tools/checks/plant_fault.py
+fault "a BUILDINFO that names a tool without its version" resum <<PLANT
+sed -i 's/^gpg: .*/gpg: /' BUILDINFO
+PLANT
+# Each tarball's and each zip's LICENSE changed, the zip's with the
+# manifests' hashes of the zip.
+for each in $(describe files kind=tarball); do
+  fault "$each with another LICENSE" resum <<PLANT
+mkdir unpacked && tar -xzf $each -C unpacked
+echo "and more" >>unpacked/${each%.tar.gz}/LICENSE
+tar -czf $each -C unpacked ${each%.tar.gz} && rm -rf unpacked
+PLANT
+done
 winget=$(describe files kind=winget) || fail "the release's description names no winget zip"
-zip=$(describe files kind=zip | head -n 1) deb=$(describe files kind=deb | head -n 1) name=$(describe release name) ||
+zips=$(describe files kind=zip) deb=$(describe files kind=deb | head -n 1) name=$(describe release name) ||
   fail "the release's description names no zip, .deb or name"
-fault "a zip with another LICENSE" resum <<PLANT
+for zip in $zips; do
+  fault "$zip with another LICENSE" resum <<PLANT
 /usr/bin/python3 $edit $zip zip "[members.update({n: d + b'and more\\n'}) for n, d in list(members.items()) if n.endswith('/LICENSE')]"
 sum=\$(sha256sum $zip | cut -d ' ' -f 1)
 /usr/bin/python3 $edit $scoop scoop "[a.update(hash='\$sum') for a in m['architecture'].values() if a['url'].endswith('/$zip')]"
 /usr/bin/python3 $edit $winget installer "[i.update(InstallerSha256='\$sum'.upper()) for i in m['Installers'] if i['InstallerUrl'].endswith('/$zip')]"
 PLANT
+done
 fault "a .deb without its copyright file" resum <<PLANT
 dpkg-deb -R $deb unpacked && rm unpacked/usr/share/doc/$name/copyright
 dpkg-deb -b unpacked $deb >/dev/null && rm -rf unpacked
@@ -116,17 +140,19 @@ edit() { # FILE KIND STATEMENT
   /usr/bin/python3 "$edit" "$copy/$1" "$2" "$3" || exit 2
   resum || exit 2
 }
-for kind in scoop version defaultLocale installer; do
+# file_of KIND: the file that plant_fault.py edits for KIND.
+file_of() {
+  case $1 in scoop) echo "$scoop" ;; sbom) echo "$sbom" ;; *) echo "$winget" ;; esac
+}
+for kind in scoop version defaultLocale installer sbom; do
   rm -rf "$copy" && cp -r "$release" "$copy" || exit 2
-  file=$winget
-  [ "$kind" != scoop ] || file=$scoop
+  file=$(file_of "$kind")
   edit "$file" "$kind" pass
   check || { cat "$work/log"; fail "the release's check fails on the $kind manifest written back as it was"; }
 done
 # kind|statement on m|the fault
 while IFS='|' read -r kind statement why; do
-  file=$winget
-  [ "$kind" != scoop ] || file=$scoop
+  file=$(file_of "$kind")
   rm -rf "$copy" && cp -r "$release" "$copy" || exit 2
   edit "$file" "$kind" "$statement"
   ! check || fail "the release's check passes $why"
@@ -140,6 +166,10 @@ scoop|m["bin"] = "other.exe"|Scoop's program not in its zip
 scoop|del m["description"]|a Scoop manifest without its description
 scoop|m["license"] = "GPL-3.0-only"|Scoop's licence not LICENSE's
 scoop|m["autoupdate"]["architecture"]["64bit"]["url"] = m["autoupdate"]["architecture"]["32bit"]["url"]|Scoop's 64-bit autoupdate URL naming the 32-bit zip
+scoop|m["autoupdate"]["architecture"]["64bit"]["url"] = m["autoupdate"]["architecture"]["64bit"]["url"].replace("/$version/", "/")|Scoop's autoupdate URL outside its version's folder
+scoop|m["architecture"]["arm64"] = m["architecture"].pop("32bit")|Scoop's 32-bit zip under another architecture
+scoop|m["architecture"]["64bit"]["url"] = m["architecture"]["64bit"]["url"].replace("/" + m["version"] + "/", "/x" + m["version"] + "/")|a Scoop URL in a folder whose name only ends in the version
+installer|[i.update(ProductCode="") for i in m["Installers"] if i["InstallerType"] == "wix"]|MSIs with an empty product code
 installer|m["Installers"][0]["InstallerSha256"] = m["Installers"][0]["InstallerSha256"].lower()|a winget hash in lower case
 installer|m["Installers"][0]["InstallerSha256"] = "0" * 64|a winget hash that is no file's
 installer|m["Installers"] = [i for i in m["Installers"] if i["InstallerType"] != "wix"]|winget without the MSIs
@@ -164,5 +194,31 @@ scoop|del m["checkver"]|a Scoop manifest without its checkver
 version|m["ManifestVersion"] = "1.0.0"|a winget manifest of another schema
 version|members[name.replace(".yaml", ".extra.yaml")] = data|winget's folder holding a file more
 version|members[name.replace("/manifests/", "/").replace("manifests/", "other/")] = members.pop(name)|a winget manifest outside winget's folder
+sbom|m["spdxVersion"] = "SPDX-2.2"|the SBOM: of another SPDX version
+sbom|del m["documentNamespace"]|the SBOM: without its namespace
+sbom|m["documentNamespace"] += "#part"|the SBOM: whose namespace has a part after #
+sbom|del m["creationInfo"]["created"]|the SBOM: without its time
+sbom|m["creationInfo"]["creators"] = ["the publisher"]|the SBOM: whose creator is no person, organisation or tool
+sbom|del m["packages"][0]["downloadLocation"]|the SBOM: package without its download location
+sbom|m["packages"][1]["SPDXID"] = m["packages"][0]["SPDXID"]|two SBOM packages of one SPDXID
+sbom|m["packages"][0]["filesAnalyzed"] = True|the SBOM: package whose files are analysed, without a verification code
+sbom|m["packages"][0]["supplier"] = "the publisher"|the SBOM: supplier that is no person or organisation
+sbom|m["packages"][0]["licenseDeclared"] = "MIT, or else"|the SBOM: licence that is no expression
+sbom|m["packages"][0]["checksums"][0]["algorithm"] = "MD5"|the SBOM: checksum that is no SHA-256
+sbom|m["packages"] = [p for p in m["packages"] if p["name"] != "LATEST"]; m["relationships"] = [r for r in m["relationships"] if r["relatedSpdxElement"] != "SPDXRef-File-LATEST"]|the SBOM: without a release file
+sbom|m["packages"].append(dict(m["packages"][0], SPDXID="SPDXRef-File-other", name="other.zip"))|the SBOM: with a file that the release has not
+sbom|m["relationships"] = [r for r in m["relationships"] if r["relationshipType"] != "DESCRIBES" or r is not m["relationships"][0]]|the SBOM: that does not describe a release file
+sbom|m["relationships"] = [r for r in m["relationships"] if r["relationshipType"] != "GENERATED_FROM"]|SBOM files not generated from the source tarball
+sbom|m["relationships"] = [r for r in m["relationships"] if not (r["relationshipType"] == "STATIC_LINK" and "glibc" in r["relatedSpdxElement"])]|the SBOM: whose static programs do not link glibc
+sbom|m["relationships"].append(dict(spdxElementId="SPDXRef-DOCUMENT", relationshipType="DESCRIBES", relatedSpdxElement="SPDXRef-File-gone"))|the SBOM: relationship with an element it does not hold
+sbom|m["relationships"][0]["relationshipType"] = "LINKS"|the SBOM: relationship of a type SPDX has not
+sbom|[p.update(versionInfo="") for p in m["packages"] if p["name"] == "glibc"]|the SBOM: part without its version
+sbom|[p.update(licenseDeclared="MIT") for p in m["packages"] if p["name"] == "glibc"]|the SBOM: part of another licence
 ROWS
+fault "the SBOM: its hash of a file is not the file's" sums <<PLANT
+printf x >>LATEST
+PLANT
+fault "the SBOM: no JSON" sums <<PLANT
+echo '{' >$sbom
+PLANT
 echo "ok: the release's check passes the release as made and fails on each fault"

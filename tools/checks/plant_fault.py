@@ -1,6 +1,7 @@
 """Plants a fault in a release file, for check_release_checks.sh: runs a
 Python statement on the file as loaded and writes it back. KIND is scoop
-(m is the Scoop manifest at PATH), a winget manifest type (version,
+(m is the Scoop manifest at PATH), sbom (m is the SBOM at PATH), a
+winget manifest type (version,
 defaultLocale, installer: m is that manifest in the winget zip at PATH;
 members, the zip's files by name, may change too) or zip (members, the
 files of the zip at PATH). The statement pass writes the file back as it
@@ -20,6 +21,14 @@ if kind == "scoop":
     exec(statement)
     with open(path, "w") as file:
         json.dump(m, file, indent=4)
+    sys.exit(0)
+if kind == "sbom":
+    with open(path) as file:
+        m = json.load(file)
+    exec(statement)
+    with open(path, "w") as file:
+        json.dump(m, file, indent=2, ensure_ascii=False)
+        file.write("\n")
     sys.exit(0)
 with zipfile.ZipFile(path) as archive:
     members = {name: archive.read(name) for name in archive.namelist()}
