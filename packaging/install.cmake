@@ -1,14 +1,16 @@
 # What an install puts in place, in one of three layouts:
 # - Windows: one folder with the program and TOOL_WINDOWS_FILES (the
-#   PowerShell completion, the licence, the README and the changelog);
+#   PowerShell completion, the licence, the README, the changelog and the
+#   notices);
 # - a portable Linux build: a tree for a tarball, bin/ and share/ as a
-#   prefix wants them, with the licence, the README and the changelog at
-#   its top;
+#   prefix wants them, with the licence, the README, the changelog and the
+#   notices at its top;
 # - any other Linux build: the layout of a Debian package, with the manual
-#   page compressed and the copyright file and changelog in the
+#   page compressed and the copyright file, changelog and notices in the
 #   documentation folder, which `cmake --install --prefix /usr/local` suits
 #   too; or, with TOOL_RPM, the layout of an RPM for Fedora and its kin, the
-#   licence under share/licenses and zsh's completion in site-functions.
+#   licence and notices under share/licenses and zsh's completion in
+#   site-functions.
 # The documentation folder is named after the package, as Debian wants it;
 # a packager's own CMAKE_INSTALL_DOCDIR stands.
 set(package_name ${TOOL_PACKAGE_NAME})
@@ -39,6 +41,35 @@ if((WIN32 OR TOOL_STATIC) AND TOOL_RELEASE_FOLDER STREQUAL "")
   set(TOOL_RELEASE_FOLDER ${package_name}-${PROJECT_VERSION})
 endif()
 
+# NOTICES: what the release preset's program links in, each part's
+# version, licence, source and notice (release/notices.sh), beside the
+# licence in every package of the preset; and beside it LGPL-2.1 where a
+# part is under the LGPL 2.1. A tree of no release preset, or of one whose
+# program links nothing in, has neither.
+set(notices "")
+if(NOT TOOL_RELEASE_PRESET STREQUAL "")
+  file(STRINGS ${PROJECT_SOURCE_DIR}/release/linked linked REGEX "^${TOOL_RELEASE_PRESET}\t")
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/release/linked)
+endif()
+if(linked)
+  set(notices ${PROJECT_BINARY_DIR}/NOTICES)
+  add_custom_command(OUTPUT ${notices}
+    COMMAND sh -c "sh release/notices.sh \"$0\" >\"$1\"" ${TOOL_RELEASE_PRESET} ${notices}
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+    DEPENDS ${PROJECT_SOURCE_DIR}/release/linked ${PROJECT_SOURCE_DIR}/release/notices.sh
+      ${PROJECT_SOURCE_DIR}/cmake/publisher.cmake
+    VERBATIM
+    COMMENT "Writing the notices of what the program links in")
+  add_custom_target(notices ALL DEPENDS ${notices})
+  execute_process(COMMAND sh release/notices.sh --lgpl ${TOOL_RELEASE_PRESET}
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} RESULT_VARIABLE lgpl)
+  if(lgpl EQUAL 0)
+    list(APPEND notices /usr/share/common-licenses/LGPL-2.1)
+  endif()
+endif()
+# Their names, for the packages' tests.
+list(TRANSFORM notices REPLACE ".*/" "" OUTPUT_VARIABLE TOOL_NOTICE_FILES)
+
 if(WIN32)
   # The completion's comment names the folder that the zip unpacks to, as
   # the README does.
@@ -48,7 +79,7 @@ if(WIN32)
   # The files beside the program, in the zip and the Windows Installer
   # package alike (msi.cmake reads this list).
   set(TOOL_WINDOWS_FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/LICENSE
-    ${PROJECT_SOURCE_DIR}/CHANGELOG.md ${PROJECT_BINARY_DIR}/${program}-completion.ps1)
+    ${PROJECT_SOURCE_DIR}/CHANGELOG.md ${PROJECT_BINARY_DIR}/${program}-completion.ps1 ${notices})
   install(FILES ${TOOL_WINDOWS_FILES} DESTINATION .)
   return()
 endif()
@@ -72,7 +103,7 @@ set(page ${PROJECT_BINARY_DIR}/${program}.1)
 if(TOOL_STATIC)
   install(FILES ${page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
   install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/LICENSE
-    ${PROJECT_SOURCE_DIR}/CHANGELOG.md DESTINATION .)
+    ${PROJECT_SOURCE_DIR}/CHANGELOG.md ${notices} DESTINATION .)
   return()
 endif()
 
@@ -101,7 +132,7 @@ install(FILES ${page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 # is in the package's header (packaging.cmake); the documentation folder
 # holds CHANGELOG.md itself.
 if(TOOL_RPM)
-  install(FILES ${PROJECT_SOURCE_DIR}/LICENSE
+  install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${notices}
     DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/licenses/${package_name})
   install(FILES ${PROJECT_SOURCE_DIR}/CHANGELOG.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
   return()
@@ -128,5 +159,5 @@ License: ${TOOL_LICENSE_DEBIAN}
  ${license}
 ")
 
-install(FILES ${docs}/copyright ${docs}/changelog.gz
+install(FILES ${docs}/copyright ${docs}/changelog.gz ${notices}
   DESTINATION ${CMAKE_INSTALL_DOCDIR})

@@ -210,7 +210,7 @@ upgrade_over_older() {
   msiexec 0 "$@" msiexec /i "$new" /qn
   [ "$(path_entries "$(system_path)")" = "$(path_entries "$path_before;$windows_folder")" ] ||
     fail "after the upgrade, Path is '$(system_path)', wanted '$path_before;$windows_folder'"
-  for file in SHGetSpecialFolderLocation.exe README.md LICENSE CHANGELOG.md SHGetSpecialFolderLocation-completion.ps1; do
+  for file in SHGetSpecialFolderLocation.exe README.md LICENSE CHANGELOG.md SHGetSpecialFolderLocation-completion.ps1 NOTICES; do
     [ -f "$installed/$file" ] || fail "no $folder/$file"
   done
   [ "$(uninstall_entries "$code")" -eq 1 ] || fail "$(uninstall_entries "$code") Uninstall entries of $code, wanted 1"

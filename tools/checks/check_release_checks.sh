@@ -81,6 +81,9 @@ PLANT
 fault "a BUILDINFO whose last line has no line feed" resum <<PLANT
 printf %s "\$(cat BUILDINFO)" >info && mv info BUILDINFO
 PLANT
+fault "a BUILDINFO that does not name osslsigncode" resum <<PLANT
+sed -i '/^osslsigncode: /d' BUILDINFO
+PLANT
 fault "a BUILDINFO that names a tool without its version" resum <<PLANT
 sed -i 's/^gpg: .*/gpg: /' BUILDINFO
 PLANT
@@ -93,6 +96,16 @@ echo "and more" >>unpacked/${each%.tar.gz}/LICENSE
 tar -czf $each -C unpacked ${each%.tar.gz} && rm -rf unpacked
 PLANT
 done
+# Each tarball without its notices, and without the LGPL's text.
+for each in $(describe files kind=tarball); do
+  for gone in NOTICES LGPL-2.1; do
+    fault "$each without its $gone" resum <<PLANT
+mkdir unpacked && tar -xzf $each -C unpacked
+rm unpacked/${each%.tar.gz}/$gone
+tar -czf $each -C unpacked ${each%.tar.gz} && rm -rf unpacked
+PLANT
+  done
+done
 winget=$(describe files kind=winget) || fail "the release's description names no winget zip"
 zips=$(describe files kind=zip) deb=$(describe files kind=deb | head -n 1) name=$(describe release name) ||
   fail "the release's description names no zip, .deb or name"
@@ -104,6 +117,18 @@ sum=\$(sha256sum $zip | cut -d ' ' -f 1)
 /usr/bin/python3 $edit $winget installer "[i.update(InstallerSha256='\$sum'.upper()) for i in m['Installers'] if i['InstallerUrl'].endswith('/$zip')]"
 PLANT
 done
+for zip in $zips; do
+  fault "$zip whose notices are another program's" resum <<PLANT
+/usr/bin/python3 $edit $zip zip "[members.update({n: d.replace(b'mingw-w64', b'other')}) for n, d in list(members.items()) if n.endswith('/NOTICES')]"
+sum=\$(sha256sum $zip | cut -d ' ' -f 1)
+/usr/bin/python3 $edit $scoop scoop "[a.update(hash='\$sum') for a in m['architecture'].values() if a['url'].endswith('/$zip')]"
+/usr/bin/python3 $edit $winget installer "[i.update(InstallerSha256='\$sum'.upper()) for i in m['Installers'] if i['InstallerUrl'].endswith('/$zip')]"
+PLANT
+done
+fault "a .deb without its notices" resum <<PLANT
+dpkg-deb -R $deb unpacked && rm unpacked/usr/share/doc/$name/NOTICES
+dpkg-deb -b unpacked $deb >/dev/null && rm -rf unpacked
+PLANT
 fault "a .deb without its copyright file" resum <<PLANT
 dpkg-deb -R $deb unpacked && rm unpacked/usr/share/doc/$name/copyright
 dpkg-deb -b unpacked $deb >/dev/null && rm -rf unpacked
