@@ -14,5 +14,5 @@ if [ "$(sh packaging/source_commit.sh origin 2>/dev/null)" = git ]; then
 elif [ -f packaging/source_files ]; then
   cat packaging/source_files
 else
-  find . \( -path ./build -o -path ./.git \) -prune -o -type f -print | sed 's|^\./||'
+  find . \( -path ./build -o -path ./.git \) -prune -o \( -type f -o -type l \) -print | sed 's|^\./||'
 fi | LC_ALL=C sort
