@@ -19,8 +19,8 @@ set -- "$tree" "$@"
 run_docs() { sh "$copy/tools/docs" "$@" >"$work/out" 2>&1; }
 run_docs --check "$@" || { cat "$work/out"; fail "the committed docs do not pass"; }
 
-# status#file#sed expression#why
-while IFS='#' read -r status file expression why; do
+# status#file#sed expression#what tools/docs --check says#why
+while IFS='#' read -r status file expression said why; do
   [ -n "$status" ] || continue
   cp "$source/$file" "$copy/$file" || exit 2
   sed -i "$expression" "$copy/$file"
@@ -28,25 +28,26 @@ while IFS='#' read -r status file expression why; do
   run_docs --check "$@"
   got=$?
   [ "$got" = "$status" ] || { cat "$work/out"; fail "$why: tools/docs --check exits with $got, not $status"; }
+  grep -qF "$said" "$work/out" || { cat "$work/out"; fail "$why: tools/docs --check does not say '$said'"; }
   if [ "$status" = 1 ] && ! grep -q 'counts the named folders' "$work/out"; then
     run_docs "$@" || { cat "$work/out"; fail "$why: tools/docs does not write the docs"; }
     cmp -s "$source/$file" "$copy/$file" || fail "$why: tools/docs does not write $file back as committed"
   fi
   cp "$source/$file" "$copy/$file" || exit 2
 done <<'ROWS'
-1#README.md#s/^| 20 | CSIDL_FONTS | data home\/fonts |$/| 20 | CSIDL_FONTS | data home |/#a changed cell of the README's table
-1#README.md#/^| 5 | CSIDL_PERSONAL /d#a row gone from the README's table
-1#README.md#s/ 14 (~\/Videos),//#a folder gone from the README's list of unnamed folders
-1#man/SHGetSpecialFolderLocation.1.in#s/^CSIDL_STARTUP\t7\t.*/CSIDL_STARTUP\t7\tconfig home/#a changed cell of the manual's table
-1#man/SHGetSpecialFolderLocation.1.in#s/^(22, 23, 24, 35, 45 and 46)$/(22, 23, 24 and 35)/#folders gone from the manual's shared ones
-1#man/SHGetSpecialFolderLocation.1.in#s/ 28 (data home),/ 28 (data home), 29 (data home),/#a folder too many in the manual's unnamed ones
-1#docs/releasing.md#s/^| `LATEST` | the version/| `LATEST` | a version/#a changed row of the table of release files
-1#docs/releasing.md#/^| `LICENSE` |/d#a release file gone from the table
-1#README.md#s/lists the folders it knows by name/lists the 22 folders it knows by name/#a count of the named folders in the README's prose
-1#CONTRIBUTING.md#s/the named folders (two arrays/the 23 named folders (two arrays/#a count of the named folders in CONTRIBUTING's prose
-2#README.md#/^<!-- tools\/docs: end -->$/d#a part left open
-2#docs/releasing.md#s/tools\/docs: release-files/tools\/docs: release-notes/#a part that tools/docs does not write
-2#man/SHGetSpecialFolderLocation.1.in#/tools\/docs: shared/,/tools\/docs: end/d#a part no longer marked
+1#README.md#s/^| 20 | CSIDL_FONTS | data home\/fonts |$/| 20 | CSIDL_FONTS | data home |/#are not what the program and release/files say#a changed cell of the README's table
+1#README.md#/^| 5 | CSIDL_PERSONAL /d#are not what the program and release/files say#a row gone from the README's table
+1#README.md#s/ 14 (~\/Videos),//#are not what the program and release/files say#a folder gone from the README's list of unnamed folders
+1#man/SHGetSpecialFolderLocation.1.in#s/^CSIDL_STARTUP\t7\t.*/CSIDL_STARTUP\t7\tconfig home/#are not what the program and release/files say#a changed cell of the manual's table
+1#man/SHGetSpecialFolderLocation.1.in#s/^(22, 23, 24, 35, 45 and 46)$/(22, 23, 24 and 35)/#are not what the program and release/files say#folders gone from the manual's shared ones
+1#man/SHGetSpecialFolderLocation.1.in#s/ 28 (data home),/ 28 (data home), 29 (data home),/#are not what the program and release/files say#a folder too many in the manual's unnamed ones
+1#docs/releasing.md#s/^| `LATEST` | the version/| `LATEST` | a version/#are not what the program and release/files say#a changed row of the table of release files
+1#docs/releasing.md#/^| `LICENSE` |/d#are not what the program and release/files say#a release file gone from the table
+1#README.md#s/lists the folders it knows by name/lists the 22 folders it knows by name/#counts the named folders#a count of the named folders in the README's prose
+1#CONTRIBUTING.md#s/the named folders (two arrays/the 23 named folders (two arrays/#counts the named folders#a count of the named folders in CONTRIBUTING's prose
+2#README.md#/tools\/docs: unnamed/,/tools\/docs: end/{/tools\/docs: end/d}#leaves unnamed open#a part left open
+2#docs/releasing.md#s/tools\/docs: release-files/tools\/docs: release-notes/#marks release-notes, which it does not write#a part that tools/docs does not write
+2#man/SHGetSpecialFolderLocation.1.in#/tools\/docs: shared/,/tools\/docs: end/d#marks no shared#a part no longer marked
 ROWS
 # A program that says anything on its standard error stops tools/docs:
 # what it writes then is no answer to go by.
