@@ -2,8 +2,9 @@
 # tools/checks/check_other_users.sh, run by root, on trees of its own, each
 # with a test that the check runs: one that leaves the other users' links
 # alone passes; each that writes by name into a folder that other users
-# can write, once their link stands there, writes root's file, and the
-# check must fail and say so; one that fails, which the check must tell.
+# can write, once their link stands there, writes root's file (or sets its
+# mode), and the check must fail and say so; one that fails, which the
+# check must tell.
 # The careless tests wait, at most 120 s, for the link that the check's
 # players must put there; a check that puts none passes them. A test
 # that leaves the entries alone must find them back, and a sticky folder
@@ -52,6 +53,12 @@ tree same_size <<'TEST'
 cd "$(dirname "$0")" && mkdir -m 777 open && echo mine >open/entry || exit 2
 sh ../wait_for_link open/entry
 echo "xxxxxxxxxx" >open/entry
+TEST
+# A mode set by name: chmod follows the link, and only the mode tells.
+tree careless_mode <<'TEST'
+cd "$(dirname "$0")" && mkdir -m 777 open && echo mine >open/entry || exit 2
+sh ../wait_for_link open/entry
+chmod 640 open/entry
 TEST
 # A name written in one open folder, then anew in another.
 tree new_name <<'TEST'
@@ -146,6 +153,7 @@ done <<ROWS
 0|quiet|-||no test turned root's rights against it
 1|careless|-||root's file or folder changed while the command ran
 1|same_size|-||root's file or folder changed while the command ran
+1|careless_mode|-||root's file or folder changed while the command ran
 1|new_name|-||root's file or folder changed while the command ran
 1|names_file|-|--names $shared/names|root's file or folder changed while the command ran
 1|handed|-||root's file or folder changed while the command ran
