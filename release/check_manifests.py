@@ -23,22 +23,16 @@ from pathlib import Path
 
 import yaml
 
-# The schema's module is read from the sources, which the tests leave as
-# they found them: no bytecode written beside it.
+# The schema's and the description's modules are read from the sources,
+# which the tests leave as they found them: no bytecode written beside
+# them.
 sys.dont_write_bytecode = True
 sys.path.insert(0, str(Path(__file__).parent))
+import release_description  # noqa: E402
 import winget_schema  # noqa: E402
 
-release, description = Path(sys.argv[1]), Path(sys.argv[2])
-# The description's release settings, and its files: name, kind, platform,
-# arch, bits, preset, for.
-settings, files = {}, []
-for line in description.read_text().splitlines():
-    fields = line.split("\t")
-    if fields[0] == "release":
-        settings[fields[1]] = fields[2]
-    elif fields[0] == "file":
-        files.append(dict(zip(("name", "kind", "platform", "arch", "bits", "preset", "for"), fields[1:])))
+release = Path(sys.argv[1])
+settings, files = release_description.read(sys.argv[2])
 version = settings["version"]
 
 

@@ -13,14 +13,15 @@ import re
 import sys
 from pathlib import Path
 
-release, description = Path(sys.argv[1]), Path(sys.argv[2])
-files = []
-for line in description.read_text().splitlines():
-    fields = line.split("\t")
-    if fields[0] == "file":
-        files.append(dict(zip(("name", "kind", "platform", "arch", "bits", "preset", "for"), fields[1:])))
-linked = [dict(zip(("preset", "part", "package", "licence", "author"), line.split("\t")))
-          for line in Path("release/linked").read_text().splitlines() if line and not line.startswith("#")]
+# The description's reader is read from the sources, which the tests
+# leave as they found them: no bytecode written beside it.
+sys.dont_write_bytecode = True
+sys.path.insert(0, str(Path(__file__).parent))
+import release_description  # noqa: E402
+
+release = Path(sys.argv[1])
+_, files = release_description.read(sys.argv[2])
+linked = release_description.linked()
 sums = dict(reversed(line.split(maxsplit=1)) for line in (release / "SHA256SUMS").read_text().splitlines())
 
 

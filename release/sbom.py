@@ -22,18 +22,15 @@ import sys
 from pathlib import Path
 from urllib.parse import quote
 
-release, description = Path(sys.argv[1]), Path(sys.argv[2])
-settings, files = {}, []
-for line in description.read_text().splitlines():
-    fields = line.split("\t")
-    if fields[0] == "release":
-        settings[fields[1]] = fields[2]
-    elif fields[0] == "file":
-        files.append(dict(zip(("name", "kind", "platform", "arch", "bits", "preset", "for"), fields[1:])))
-linked = []
-for line in Path("release/linked").read_text().splitlines():
-    if line and not line.startswith("#"):
-        linked.append(dict(zip(("preset", "part", "package", "licence", "author"), line.split("\t"))))
+# The description's reader is read from the sources, which the tests
+# leave as they found them: no bytecode written beside it.
+sys.dont_write_bytecode = True
+sys.path.insert(0, str(Path(__file__).parent))
+import release_description  # noqa: E402
+
+release = Path(sys.argv[1])
+settings, files = release_description.read(sys.argv[2])
+linked = release_description.linked()
 
 
 def dpkg(package, field):
