@@ -109,21 +109,21 @@ done
 winget=$(describe files kind=winget) || fail "the release's description names no winget zip"
 zips=$(describe files kind=zip) deb=$(describe files kind=deb | head -n 1) name=$(describe release name) ||
   fail "the release's description names no zip, .deb or name"
-for zip in $zips; do
-  fault "$zip with another LICENSE" resum <<PLANT
-/usr/bin/python3 $edit $zip zip "[members.update({n: d + b'and more\\n'}) for n, d in list(members.items()) if n.endswith('/LICENSE')]"
-sum=\$(sha256sum $zip | cut -d ' ' -f 1)
-/usr/bin/python3 $edit $scoop scoop "[a.update(hash='\$sum') for a in m['architecture'].values() if a['url'].endswith('/$zip')]"
-/usr/bin/python3 $edit $winget installer "[i.update(InstallerSha256='\$sum'.upper()) for i in m['Installers'] if i['InstallerUrl'].endswith('/$zip')]"
+# zip_fault ZIP WHY STATEMENT: the members of ZIP changed by the
+# statement (plant_fault.py), and the manifests' hashes of ZIP with them.
+zip_fault() {
+  fault "$1 $2" resum <<PLANT
+/usr/bin/python3 $edit $1 zip "$3"
+sum=\$(sha256sum $1 | cut -d ' ' -f 1)
+/usr/bin/python3 $edit $scoop scoop "[a.update(hash='\$sum') for a in m['architecture'].values() if a['url'].endswith('/$1')]"
+/usr/bin/python3 $edit $winget installer "[i.update(InstallerSha256='\$sum'.upper()) for i in m['Installers'] if i['InstallerUrl'].endswith('/$1')]"
 PLANT
-done
+}
 for zip in $zips; do
-  fault "$zip whose notices are another program's" resum <<PLANT
-/usr/bin/python3 $edit $zip zip "[members.update({n: d.replace(b'mingw-w64', b'other')}) for n, d in list(members.items()) if n.endswith('/NOTICES')]"
-sum=\$(sha256sum $zip | cut -d ' ' -f 1)
-/usr/bin/python3 $edit $scoop scoop "[a.update(hash='\$sum') for a in m['architecture'].values() if a['url'].endswith('/$zip')]"
-/usr/bin/python3 $edit $winget installer "[i.update(InstallerSha256='\$sum'.upper()) for i in m['Installers'] if i['InstallerUrl'].endswith('/$zip')]"
-PLANT
+  zip_fault "$zip" "with another LICENSE" \
+    "[members.update({n: d + b'and more\\n'}) for n, d in list(members.items()) if n.endswith('/LICENSE')]"
+  zip_fault "$zip" "whose notices are another program's" \
+    "[members.update({n: d.replace(b'mingw-w64', b'other')}) for n, d in list(members.items()) if n.endswith('/NOTICES')]"
 done
 fault "a .deb without its notices" resum <<PLANT
 dpkg-deb -R $deb unpacked && rm unpacked/usr/share/doc/$name/NOTICES
