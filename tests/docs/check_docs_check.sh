@@ -1,7 +1,10 @@
 #!/bin/sh
 # tools/docs --check, on a copy of the docs with one fault planted a row:
-# it must pass on the docs as committed and fail, with its status, on each
-# fault, and tools/docs must then write the docs back as committed.
+# it must pass on the docs as committed and fail, with its status and its
+# words, on each fault, and tools/docs must then write the docs back as
+# committed; and on a program that answers otherwise than the real one
+# (fails, writes to stderr, names no folder, gives a path outside the
+# fixture, makes no folder for 0x8000), it must stop with status 2.
 #
 # usage: check_docs_check.sh SOURCE_DIR TREE [EMULATOR...]
 set -u
@@ -45,27 +48,56 @@ done <<'ROWS'
 1#docs/releasing.md#/^| `LICENSE` |/d#are not what the program and release/files say#a release file gone from the table
 1#README.md#s/lists the folders it knows by name/lists the 22 folders it knows by name/#counts the named folders#a count of the named folders in the README's prose
 1#CONTRIBUTING.md#s/the named folders (two arrays/the 23 named folders (two arrays/#counts the named folders#a count of the named folders in CONTRIBUTING's prose
+1#README.md#s/lists the folders it knows by name/lists the tool's own 22 by name/#counts the named folders#the tool's own count in the README's prose
 2#README.md#/tools\/docs: unnamed/,/tools\/docs: end/{/tools\/docs: end/d}#leaves unnamed open#a part left open
 2#docs/releasing.md#s/tools\/docs: release-files/tools\/docs: release-notes/#marks release-notes, which it does not write#a part that tools/docs does not write
 2#man/SHGetSpecialFolderLocation.1.in#/tools\/docs: shared/,/tools\/docs: end/d#marks no shared#a part no longer marked
 ROWS
-# A program that says anything on its standard error stops tools/docs:
-# what it writes then is no answer to go by.
-printf '#!/bin/sh\necho "a warning" >&2\nexec "$@"\n' >"$work/noisy" || exit 2
+# A program that answers otherwise than the real one stops tools/docs,
+# with status 2: it gives no docs to go by. Each wrapper runs the program
+# ("$@", its last word the folder asked for, if any) or answers for it.
 shift
-run_docs --check "$tree" sh "$work/noisy" "$@"
-got=$?
-[ "$got" = 2 ] && grep -q 'folder 0: a warning' "$work/out" ||
-  { cat "$work/out"; fail "a program that writes to its standard error: tools/docs --check exits with $got"; }
-# A program that gives a folder outside the fixture: tools/docs has no
-# words for it, and stops rather than guess.
-cat >"$work/elsewhere" <<'WRAPPER' || exit 2
-#!/bin/sh
-for last; do :; done
+# wrapper NAME: the wrapper on standard input, as $work/NAME.
+wrapper() { { echo '#!/bin/sh' && echo 'for last; do :; done' && cat; } >"$work/$1" || exit 2; }
+wrapper noisy <<'SH'
+echo "a warning" >&2
+exec "$@"
+SH
+wrapper elsewhere <<'SH'
 if [ "$last" = $((0x4000 + 5)) ]; then printf 'CSIDL_PERSONAL\n/elsewhere/Documents\n'; else exec "$@"; fi
-WRAPPER
-run_docs --check "$tree" sh "$work/elsewhere" "$@"
-got=$?
-[ "$got" = 2 ] && grep -q 'a folder outside the fixture' "$work/out" ||
-  { cat "$work/out"; fail "a folder outside the fixture: tools/docs --check exits with $got"; }
+SH
+wrapper no_usage <<'SH'
+case $last in *SHGetSpecialFolderLocation) exit 1 ;; esac
+exec "$@"
+SH
+wrapper no_names <<'SH'
+case $last in *SHGetSpecialFolderLocation) echo "no folders here"; exit 0 ;; esac
+exec "$@"
+SH
+wrapper fails <<'SH'
+[ "$last" != $((0x4000 + 5)) ] || exit 1
+exec "$@"
+SH
+wrapper makes_nothing <<'SH'
+[ "$last" != $((0x8000 + 5)) ] || { printf 'CSIDL_PERSONAL\n%s/Documents\n' "$HOME"; exit 0; }
+exec "$@"
+SH
+# status|wrapper|what tools/docs --check says|why
+while IFS='|' read -r status name said why; do
+  run_docs --check "$tree" sh "$work/$name" "$@"
+  got=$?
+  [ "$got" = "$status" ] || { cat "$work/out"; fail "$why: tools/docs --check exits with $got, not $status"; }
+  grep -qF "$said" "$work/out" || { cat "$work/out"; fail "$why: tools/docs --check does not say '$said'"; }
+done <<'ROWS'
+2|noisy|folder 0: a warning|a program that writes to its standard error
+2|elsewhere|a folder outside the fixture|a program that gives a folder outside the fixture
+2|no_usage|the program gives no usage listing|a program whose listing fails
+2|no_names|the usage listing names no folder|a program whose listing names no folder
+2|fails|folder 5: the program failed|a program that fails for a folder
+2|makes_nothing|0x8000 makes no folder 5|a program whose 0x8000 makes nothing
+ROWS
+# Words that stand where an option could: no TREE.
+sh "$copy/tools/docs" --other "$tree" >"$work/out" 2>&1
+[ $? -eq 2 ] && grep -q "^usage: tools/docs" "$work/out" ||
+  { cat "$work/out"; fail "an option that tools/docs does not know: no usage and status 2"; }
 echo "ok: tools/docs --check fails on each planted fault, and tools/docs mends it"
