@@ -46,6 +46,7 @@ done <<'ROWS'
 1%README.md man/page.1.in%s#^  path=$(SHGetSpecialFolderLocation "$id" | sed -n 2p)$#&; [ -n "$(SHGetSpecialFolderLocation "$id")" ] || path=none#%a listing that marks a missing folder otherwise
 1%README.md man/page.1.in%s|^done$|done; echo|%a listing with a line more
 1%man/page.1.in%s|^  echo "not a folder number: $1" >&2$|  echo "not a number: $1" >\&2|%a refusal in other words
+1%man/page.1.in%s|^  exit 1$|&\nfi; if :; then echo "checked: $1" >\&2|%a refusal that speaks for a good number too
 1%README.md man/page.1.in%s#^done$#done | sed 's,/Documents$,/Docs,'#%a listing with the documents folder's path changed
 1%man/page.1.in%s|^\[ -n "$docs" \] \|\| docs=$HOME$|[ -n "$docs" ] \|\| docs=/nowhere|%a script example whose fallback is not the home
 1%README.md man/page.1.in%s|^\$ SHGetSpecialFolderLocation 0x8005$|$ SHGetSpecialFolderLocation 0x4005|%a transcript right only where the folder is there
