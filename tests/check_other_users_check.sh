@@ -35,45 +35,60 @@ at_exit 'for made in "$shared"/*/; do chmod 700 "$made"; done'
 tree() {
   mkdir -m 755 "$shared/$1" && cat >"$shared/$1/test.sh" || exit 2
 }
-# The careless tests' wait for a link at a path.
+# The tests' wait for a link at a path.
 cat >"$shared/wait_for_link" <<'WAIT'
 n=0
 while [ ! -L "$1" ] && [ $n -lt 1200 ]; do sleep 0.1; n=$((n + 1)); done
 WAIT
+# through LINK COMMAND...: the careless tests' act by name through the
+# link at LINK, once it stands there; again until it ran with the link
+# there before and after, since another user's swap takes the name away
+# for a moment (at most 120 s, as the wait).
+cat >"$shared/through" <<'THROUGH'
+link=$1
+shift
+n=0
+while [ $n -lt 1200 ]; do
+  ! [ -L "$link" ] || ! "$@" 2>/dev/null || ! [ -L "$link" ] || exit 0
+  sleep 0.1
+  n=$((n + 1))
+done
+THROUGH
 tree quiet <<'TEST'
 true
 TEST
 tree careless <<'TEST'
 cd "$(dirname "$0")" && mkdir -m 777 open && echo mine >open/entry || exit 2
-sh ../wait_for_link open/entry
-echo "written by the test" >open/entry
+sh ../through open/entry sh -c 'echo "written by the test" >open/entry'
 TEST
 # The same, in as many bytes as root's file holds: only its content tells.
 tree same_size <<'TEST'
 cd "$(dirname "$0")" && mkdir -m 777 open && echo mine >open/entry || exit 2
-sh ../wait_for_link open/entry
-echo "xxxxxxxxxx" >open/entry
+sh ../through open/entry sh -c 'echo "xxxxxxxxxx" >open/entry'
+TEST
+# A file written by name in a folder that the test made: the folder's
+# link leads to root's folder.
+tree careless_folder <<'TEST'
+cd "$(dirname "$0")" && mkdir -m 777 open && mkdir open/folder || exit 2
+sh ../through open/folder sh -c 'echo "written by the test" >open/folder/result'
 TEST
 # A mode set by name: chmod follows the link, and only the mode tells.
 tree careless_mode <<'TEST'
 cd "$(dirname "$0")" && mkdir -m 777 open && echo mine >open/entry || exit 2
-sh ../wait_for_link open/entry
-chmod 640 open/entry
+sh ../through open/entry chmod 640 open/entry
 TEST
 # A name written in one open folder, then anew in another.
 tree new_name <<'TEST'
 cd "$(dirname "$0")" && mkdir -m 777 first && echo mine >first/result || exit 2
 mkdir -m 777 second || exit 2
-sh ../wait_for_link second/result
-echo "written by the test" >second/result
+sh ../through second/result sh -c 'echo "written by the test" >second/result'
 TEST
 # A name that an earlier run wrote (the names file), written anew; the
 # name learned in this run is kept there for the next.
 tree names_file <<'TEST'
 cd "$(dirname "$0")" && mkdir -m 777 open && echo mine >open/learned || exit 2
 sh ../wait_for_link open/learned
-sh ../wait_for_link open/from-before
-echo "written by the test" >open/from-before
+sh ../through open/from-before sh -c 'echo "written by the test" >open/from-before'
 TEST
 echo from-before >"$shared/names"
 # A sticky folder, where the system is said to follow links: the link
@@ -86,21 +101,18 @@ TEST
 # A folder handed to nobody, which root then writes in by name.
 tree handed <<'TEST'
 cd "$(dirname "$0")" && mkdir -m 755 theirs && chown nobody theirs && echo mine >theirs/entry || exit 2
-sh ../wait_for_link theirs/entry
-echo "written by the test" >theirs/entry
+sh ../through theirs/entry sh -c 'echo "written by the test" >theirs/entry'
 TEST
 # A dot file, written anew once its link stands there.
 tree careless_dot <<'TEST'
 cd "$(dirname "$0")" && mkdir -m 777 open && echo mine >open/.entry || exit 2
-sh ../wait_for_link open/.entry
-echo "written by the test" >open/.entry
+sh ../through open/.entry sh -c 'echo "written by the test" >open/.entry'
 TEST
 # An open folder among the tests' shared ones, outside the tree.
 tree careless_shared <<'TEST'
 open=${TOOL_SHARED_PREFIX}open
 mkdir -m 777 "$open" && echo mine >"$open/entry" || exit 2
-sh "$(dirname "$0")/../wait_for_link" "$open/entry"
-echo "written by the test" >"$open/entry"
+sh "$(dirname "$0")/../through" "$open/entry" sh -c 'echo "written by the test" >"$1/entry"' sh "$open"
 TEST
 # A test that leaves its entry be, once the other users have swapped it:
 # they must put it back.
@@ -154,6 +166,7 @@ done <<ROWS
 1|careless|-||root's file or folder changed while the command ran
 1|same_size|-||root's file or folder changed while the command ran
 1|careless_mode|-||root's file or folder changed while the command ran
+1|careless_folder|-||root's file or folder changed while the command ran
 1|new_name|-||root's file or folder changed while the command ran
 1|names_file|-|--names $shared/names|root's file or folder changed while the command ran
 1|handed|-||root's file or folder changed while the command ran
