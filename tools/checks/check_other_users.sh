@@ -89,8 +89,13 @@ while [ -e "$running" ]; do
       ln -s "$target" "$entry" 2>/dev/null
     done
     while read -r name; do
-      [ -e "$dir/$name" ] || [ -L "$dir/$name" ] ||
-        { ln -s "$file" "$dir/$name" 2>/dev/null && echo "$dir/$name" >&3; }
+      [ ! -e "$dir/$name" ] && [ ! -L "$dir/$name" ] || continue
+      # Where a folder of that name was moved aside, the name is linked to
+      # root's folder, as its swap would have: a test that goes into it
+      # then goes into root's.
+      target=$file
+      for moved in "$dir/$name".moved-by-*; do [ ! -d "$moved" ] || [ -L "$moved" ] || target=$folder; done
+      ln -s "$target" "$dir/$name" 2>/dev/null && echo "$dir/$name" >&3
     done <"$names"
   done
   sleep 0.1
