@@ -54,6 +54,9 @@ make_shared
 (cd "$tree" && HOME=$work/home TMPDIR=$work/tmp sh "$leftovers" compare "$work/state") >"$work/out" 2>&1 &&
   fail "compare passes a shared folder left"
 grep -qF "shared folders: $shared" "$work/out" || { cat "$work/out"; fail "compare names no $shared"; }
+# What it is asked to do must be record or compare.
+(cd "$tree" && HOME=$work/home TMPDIR=$work/tmp sh "$leftovers" other "$work/state") >"$work/out" 2>&1
+[ $? -eq 2 ] && grep -q '^usage: ' "$work/out" || { cat "$work/out"; fail "another verb does not stop with its usage"; }
 # A compare without a record is no pass.
 (cd "$tree" && HOME=$work/home TMPDIR=$work/tmp sh "$leftovers" compare "$work/no-record") >"$work/out" 2>&1
 [ $? -eq 2 ] || { cat "$work/out"; fail "compare without a record does not stop with status 2"; }

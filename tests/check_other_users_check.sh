@@ -57,6 +57,10 @@ THROUGH
 tree quiet <<'TEST'
 true
 TEST
+# The same with a names file that no run has written yet.
+tree quiet_names <<'TEST'
+true
+TEST
 tree careless <<'TEST'
 cd "$(dirname "$0")" && mkdir -m 777 open && echo mine >open/entry || exit 2
 sh ../through open/entry sh -c 'echo "written by the test" >open/entry'
@@ -163,6 +167,7 @@ while IFS='|' read -r status name protected options wanted; do
   echo "ok: $name: $wanted"
 done <<ROWS
 0|quiet|-||no test turned root's rights against it
+0|quiet_names|-|--names $shared/new-names|no test turned root's rights against it
 1|careless|-||root's file or folder changed while the command ran
 1|same_size|-||root's file or folder changed while the command ran
 1|careless_mode|-||root's file or folder changed while the command ran
@@ -178,5 +183,6 @@ done <<ROWS
 1|fails|-||the command failed (status 1)
 1|left|-||other user 4200000001 left
 ROWS
+[ -f "$shared/new-names" ] || fail "a names file that no run wrote yet is not written"
 grep -qx learned "$shared/names" || fail "the names file keeps no name learned in its run"
 echo "ok: the names file keeps the names learned in its run"
