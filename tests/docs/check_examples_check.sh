@@ -34,6 +34,11 @@ done <<'ROWS'
 1%README.md man/page.1.in%s|^CSIDL_PERSONAL$|CSIDL_MYDOCUMENTS|%a transcript whose output is not the program's
 1%README.md man/page.1.in%s|^docs=$(SHGetSpecialFolderLocation 0x8005 \| sed -n 2p)$|&; chmod 755 "$docs"|%a made folder that others can read
 1%man/page.1.in%s|^  exit 1$|  exit 0|%a refusal that exits with status 0
+1%man/page.1.in%s|^  exit 1$|  exit 2|%a refusal that exits with status 2
+1%README.md man/page.1.in%s#^done$#done | sed 's,/Documents$,/Documents/more,'#%a listing with more after the documents folder's path
+1%README.md man/page.1.in%s#^done$#done | sed '/^CSIDL_PERSONAL/s,-$,-none,'#%a listing that marks a missing folder with more than -
+1%README.md man/page.1.in%s#^done$#done | sed '/^CSIDL_BITBUCKET/s,-$,-none,'#%a listing that marks a virtual folder with more than -
+1%README.md man/page.1.in%s#^done$#done | sed 's,/[.]config$,/.config/more,'#%a listing with more after the config home's path
 1%man/page.1.in%s#^if ! out=$(SHGetSpecialFolderLocation "$1"); then$#if ! out=$(SHGetSpecialFolderLocation "$1") || true; then#%a refusal of a number too
 1%README.md man/page.1.in%s#^done$#done | sed 's,/[.]config$,/.conf,'#%a listing with the config home's path changed
 1%README.md%s|^\[ -n "$docs" \] \|\| docs=$HOME$|[ -n "$docs" ] \|\| exit 0|%a report saved nowhere in a fresh home
