@@ -87,6 +87,14 @@ cd "$(dirname "$0")" && mkdir -m 777 first && echo mine >first/result || exit 2
 mkdir -m 777 second || exit 2
 sh ../through second/result sh -c 'echo "written by the test" >second/result'
 TEST
+# A name learned after a longer one that holds it, then written anew in
+# another folder: each name is learned whole.
+tree new_short_name <<'TEST'
+cd "$(dirname "$0")" && mkdir -m 777 first && echo mine >first/result-old || exit 2
+sh ../wait_for_link first/result-old
+echo mine >first/result && sh ../wait_for_link first/result && mkdir -m 777 second || exit 2
+sh ../through second/result sh -c 'echo "written by the test" >second/result'
+TEST
 # A name that an earlier run wrote (the names file), written anew; the
 # name learned in this run is kept there for the next.
 tree names_file <<'TEST'
@@ -173,6 +181,7 @@ done <<ROWS
 1|careless_mode|-||root's file or folder changed while the command ran
 1|careless_folder|-||root's file or folder changed while the command ran
 1|new_name|-||root's file or folder changed while the command ran
+1|new_short_name|-||root's file or folder changed while the command ran
 1|names_file|-|--names $shared/names|root's file or folder changed while the command ran
 1|handed|-||root's file or folder changed while the command ran
 0|sticky|0||no test turned root's rights against it
