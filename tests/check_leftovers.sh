@@ -54,9 +54,12 @@ make_shared
 (cd "$tree" && HOME=$work/home TMPDIR=$work/tmp sh "$leftovers" compare "$work/state") >"$work/out" 2>&1 &&
   fail "compare passes a shared folder left"
 grep -qF "shared folders: $shared" "$work/out" || { cat "$work/out"; fail "compare names no $shared"; }
-# What it is asked to do must be record or compare.
-(cd "$tree" && HOME=$work/home TMPDIR=$work/tmp sh "$leftovers" other "$work/state") >"$work/out" 2>&1
-[ $? -eq 2 ] && grep -q '^usage: ' "$work/out" || { cat "$work/out"; fail "another verb does not stop with its usage"; }
+# What it is asked to do must be record or compare, with STATE alone.
+for words in "other $work/state" "record $work/state more"; do
+  # shellcheck disable=SC2086 # the words are words
+  (cd "$tree" && HOME=$work/home TMPDIR=$work/tmp sh "$leftovers" $words) >"$work/out" 2>&1
+  [ $? -eq 2 ] && grep -q '^usage: ' "$work/out" || { cat "$work/out"; fail "'$words' does not stop with the usage"; }
+done
 # A compare without a record is no pass.
 (cd "$tree" && HOME=$work/home TMPDIR=$work/tmp sh "$leftovers" compare "$work/no-record") >"$work/out" 2>&1
 [ $? -eq 2 ] || { cat "$work/out"; fail "compare without a record does not stop with status 2"; }
