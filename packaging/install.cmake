@@ -54,7 +54,7 @@ endif()
 if(linked)
   set(notices ${PROJECT_BINARY_DIR}/NOTICES)
   add_custom_command(OUTPUT ${notices}
-    COMMAND sh -c "sh release/notices.sh \"$0\" >\"$1\"" ${TOOL_RELEASE_PRESET} ${notices}
+    COMMAND sh -c "sh release/notices.sh \"$0\" >\"$1.new\" && mv \"$1.new\" \"$1\"" ${TOOL_RELEASE_PRESET} ${notices}
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
     DEPENDS ${PROJECT_SOURCE_DIR}/release/linked ${PROJECT_SOURCE_DIR}/release/notices.sh
       ${PROJECT_SOURCE_DIR}/cmake/publisher.cmake
