@@ -42,6 +42,8 @@ done <<'ROWS'
 1%man/page.1.in%s#^if ! out=$(SHGetSpecialFolderLocation "$1"); then$#if ! out=$(SHGetSpecialFolderLocation "$1") || true; then#%a refusal of a number too
 1%README.md man/page.1.in%s#^done$#done | sed 's,/[.]config$,/.conf,'#%a listing with the config home's path changed
 1%README.md%s|^\[ -n "$docs" \] \|\| docs=$HOME$|[ -n "$docs" ] \|\| exit 0|%a report saved nowhere in a fresh home
+1%README.md%s|^df -h >"$docs/disks.txt"$|if [ "$docs" = "$HOME" ]; then df -h; fi >"$docs/disks.txt"|%a report saved empty in the documents folder
+1%README.md%s|^df -h >"$docs/disks.txt"$|if [ "$docs" != "$HOME" ]; then df -h; fi >"$docs/disks.txt"|%a report saved empty in the home
 1%README.md%s|^df -h >"$docs/disks.txt"$|&; [ "$docs" = "$HOME" ]|%a report that fails where the folder is there
 1%README.md%s|^df -h >"$docs/disks.txt"$|&; [ "$docs" != "$HOME" ]|%a report that fails in a fresh home
 1%README.md%s|^df -h >"$docs/disks.txt"$|&; [ "$(pwd)" != "$HOME" ]|%a report that fails when run in the home
