@@ -4,7 +4,8 @@
 # words, on each fault, and tools/docs must then write the docs back as
 # committed; and on a program that answers otherwise than the real one
 # (fails, writes to stderr, names no folder, gives a path outside the
-# fixture, makes no folder for 0x8000), it must stop with status 2.
+# fixture, makes no folder, or a file, for 0x8000), it must stop with
+# status 2.
 #
 # usage: check_docs_check.sh SOURCE_DIR TREE [EMULATOR...]
 set -u
@@ -82,6 +83,10 @@ wrapper makes_nothing <<'SH'
 [ "$last" != $((0x8000 + 5)) ] || { printf 'CSIDL_PERSONAL\n%s/Documents\n' "$HOME"; exit 0; }
 exec "$@"
 SH
+wrapper makes_a_file <<'SH'
+[ "$last" != $((0x8000 + 5)) ] || { mkdir -p "$HOME" && : >"$HOME/Documents"; printf 'CSIDL_PERSONAL\n%s/Documents\n' "$HOME"; exit 0; }
+exec "$@"
+SH
 # status|wrapper|what tools/docs --check says|why
 while IFS='|' read -r status name said why; do
   run_docs --check "$tree" sh "$work/$name" "$@"
@@ -95,6 +100,7 @@ done <<'ROWS'
 2|no_names|the usage listing names no folder|a program whose listing names no folder
 2|fails|folder 5: the program failed|a program that fails for a folder
 2|makes_nothing|0x8000 makes no folder 5|a program whose 0x8000 makes nothing
+2|makes_a_file|0x8000 makes no folder 5|a program whose 0x8000 makes a file
 ROWS
 # Words that stand where an option could: no TREE.
 sh "$copy/tools/docs" --other "$tree" >"$work/out" 2>&1
