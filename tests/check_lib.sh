@@ -229,8 +229,10 @@ at_exit 'remove_left'
 # shell that started it in the background may have left them ignored.
 cat >"$work/cleanup-body" <<'BODY'
 agent() {
-  for cmdline in /proc/[0-9]*/cmdline; do { tr '\0' ' ' <"$cmdline"; } 2>/dev/null; echo; done |
-    grep -q "^gpg-agent .*$GNUPGHOME"
+  grep -las gpg-agent /proc/[0-9]*/cmdline | while read -r cmdline; do
+    { tr '\0' ' ' <"$cmdline"; } 2>/dev/null
+    echo
+  done | grep -q "^gpg-agent .*$GNUPGHOME"
 }
 after() {
   tries=0
